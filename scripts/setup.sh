@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Velnari needs to build, test and run, when any is missing.
+# Shared by ./run and ./test; safe to call again (installs nothing when all are present).
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6 libxkbcommon-dev
+  qt6-qpa-plugins libgl-dev
+  libjpeg-dev
+  libgtest-dev libbenchmark-dev
+  fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core
+  xvfb xauth x11-utils imagemagick xdotool
+  desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

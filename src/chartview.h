@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QChartView>
+#include <QPoint>
+
+// The chart control: a chart view with the program's mouse gestures. Dragging with the
+// left button toward the lower right zooms into the dragged rectangle, dragging with the
+// left button toward the left restores the full view, and dragging with the right button
+// scrolls the curves.
+class ChartView : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit ChartView(QChart *chart, QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPoint m_zoomStart;
+    QPoint m_scrollLast;
+    bool m_zooming = false;
+    bool m_scrolling = false;
+};

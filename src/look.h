@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+// Fonts and colours of the program's windows, mapped onto what a Linux desktop has.
+namespace Look {
+
+// Song (宋体, 新宋体) serif, Kai (楷体_GB2312) script, Hei (黑体) sans, a monospace for
+// "Courier", and a small sans-serif for "MS Sans Serif"; sizes in pixels.
+QFont Song(int px);
+QFont Kai(int px);
+QFont Hei(int px);
+QFont Mono(int px);
+QFont SmallSans(int px);
+
+QColor InfoBk();      // pale yellow of tooltips
+QColor BtnFace();     // face of buttons and dialogs
+QColor Background();  // a dark desktop colour
+QColor Aqua();
+QColor Olive();
+
+// Named colours of the window's palette.
+inline QColor Red() { return QColor(255, 0, 0); }
+inline QColor Green() { return QColor(0, 128, 0); }
+inline QColor Blue() { return QColor(0, 0, 255); }
+inline QColor Navy() { return QColor(0, 0, 128); }
+inline QColor Teal() { return QColor(0, 128, 128); }
+inline QColor Yellow() { return QColor(255, 255, 0); }
+inline QColor Fuchsia() { return QColor(255, 0, 255); }
+inline QColor Gray() { return QColor(128, 128, 128); }
+inline QColor White() { return QColor(255, 255, 255); }
+inline QColor Black() { return QColor(0, 0, 0); }
+
+} // namespace Look

@@ -1,0 +1,262 @@
+#pragma once
+
+#include "code.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+class ChartView;
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QMouseEvent;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QToolButton;
+class QValueAxis;
+
+// The main window. Its controls and state are plain public fields that the handlers
+// share; the member definitions are spread over a few files by concern:
+//   main.cpp          start-up state, first paint, the error display at handler boundaries
+//   main_layout.cpp   building the controls and wiring their events
+//   main_shell.cpp    status-bar hints, the banner, About/Help, dragging the floating panels
+//   main_setup.cpp    the set-up panel, date and value checks, the test run
+//   main_results.cpp  plotting, period navigation, the result list, series visibility
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // ---- controls -------------------------------------------------------------------
+    // Toolbar
+    QFrame *Panel1 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QFrame *Panel3 = nullptr;
+    QFrame *Panel4 = nullptr;
+    QFrame *Panel5 = nullptr;
+    QLabel *PanelYM = nullptr;
+    QToolButton *SpeedBnNew = nullptr;
+    QToolButton *SpeedBnLieBiao = nullptr;
+    QToolButton *SpeedBnBiaoZhun = nullptr;
+    QToolButton *SpeedBnDingZhi = nullptr;
+    QToolButton *SpeedBnRiQi = nullptr;
+    QToolButton *UpBnYear = nullptr;
+    QToolButton *UpBnMonth = nullptr;
+    QToolButton *DownBnMonth = nullptr;
+    QToolButton *DownBnYear = nullptr;
+    QToolButton *SpeedBnYear = nullptr;
+    QToolButton *SpeedBnMonth = nullptr;
+    QToolButton *SpeedBnHelp = nullptr;
+    QToolButton *SpeedBnAbout = nullptr;
+    QToolButton *SpeedBnClose = nullptr;
+    QButtonGroup *ModeGroup = nullptr;  // 标准 / 定值 / 日期
+    QButtonGroup *SpanGroup = nullptr;  // 年 / 月
+
+    // Chart
+    ChartView *Chart1 = nullptr;
+    QValueAxis *AxisX = nullptr;
+    QValueAxis *AxisY = nullptr;
+    QLineSeries *Series1 = nullptr;  // 智力（1）
+    QLineSeries *Series2 = nullptr;  // 体力（1）
+    QLineSeries *Series3 = nullptr;  // 情绪（1）
+    QLineSeries *Series4 = nullptr;  // 智力（2）
+    QLineSeries *Series5 = nullptr;  // 体力（2）
+    QLineSeries *Series6 = nullptr;  // 情绪（2）
+    QLineSeries *Series7 = nullptr;  // 临界值
+    QLineSeries *Series8 = nullptr;  // 综合（1）
+    QLineSeries *Series9 = nullptr;  // 综合（2）
+    QCheckBox *CheckZongHe1 = nullptr;
+    QCheckBox *CheckZhiLi1 = nullptr;
+    QCheckBox *CheckTiLi1 = nullptr;
+    QCheckBox *CheckQingXu1 = nullptr;
+    QCheckBox *CheckZongHe2 = nullptr;
+    QCheckBox *CheckZhiLi2 = nullptr;
+    QCheckBox *CheckTiLi2 = nullptr;
+    QCheckBox *CheckQingXu2 = nullptr;
+    QCheckBox *CheckLinJie = nullptr;
+
+    // Set-up panel
+    QFrame *PanelLR = nullptr;
+    QRadioButton *RadioBnOne = nullptr;
+    QRadioButton *RadioBnTwo = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QDateEdit *ZhiDingDTPicker = nullptr;
+    QDateEdit *ShengRiDTPicker1 = nullptr;
+    QDateEdit *ShengRiDTPicker2 = nullptr;
+    QPushButton *BnCeShi = nullptr;
+    QPushButton *BnQuXiao = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *Label14 = nullptr;
+    QLabel *LabelTiShi = nullptr;
+    QLineEdit *EdZongHe1 = nullptr;
+    QLineEdit *EdZhiLi1 = nullptr;
+    QLineEdit *EdTiLi1 = nullptr;
+    QLineEdit *EdQingXu1 = nullptr;
+    QLineEdit *EdZongHe2 = nullptr;
+    QLineEdit *EdZhiLi2 = nullptr;
+    QLineEdit *EdTiLi2 = nullptr;
+    QLineEdit *EdQingXu2 = nullptr;
+
+    // Result-list panel
+    QFrame *PanelMemo = nullptr;
+    QPlainTextEdit *Memo = nullptr;
+    QLabel *LabelRxDay = nullptr;
+    QPushButton *Button3 = nullptr;
+
+    // Banner
+    QFrame *PanelGG = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *Label16 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *Label18 = nullptr;
+    QLabel *Label19 = nullptr;
+
+    // Status bar: panel 0 the studio, 1 operation hints, 2 warnings and notices
+    QStatusBar *StatusBar = nullptr;
+    QLabel *StatusPanels[3] = {};
+
+    // ---- state ----------------------------------------------------------------------
+    QDateTime Today;
+    quint16 BirthY1 = 0, BirthM1 = 0, BirthD1 = 0;  // birthdays of the last set-up run
+    quint16 BirthY2 = 0, BirthM2 = 0, BirthD2 = 0;
+    quint16 CurYear = 0, CurMonth = 0, CurDay = 0;  // the start-up date
+    int TestYear = 0;
+    int TestMonth = 0;
+    int DayCount = 0;  // days in the tested period; 0 until the first run
+    int RunMode = 1;
+    int SavedMode = 1;
+    int PickedMode = 1;
+    int Persons = 1;
+    QString SavedCaption;
+    bool SetupPending = false;
+    bool Tested = false;
+    bool Greeted = false;
+    bool AutoList = false;
+    int DragX = 0;
+    int DragY = 0;
+    // Persons of the last set-up run (0 before the first). Person 2's table, start age
+    // and birthday exist only after a combined set-up run, so plain runs, plots, steps,
+    // listings and labels go by this rather than by the radio buttons.
+    int SetupPersons = 0;
+
+    // ---- start-up (main.cpp) ---------------------------------------------------------
+    void FormCreate();
+    void FormPaint();
+    // True when the last set-up run was a combined test.
+    bool CombinedTest() const { return SetupPersons == 2; }
+    // The month span while "月" is down, else the year span.
+    bool YearSpan() const;
+    // Puts a date into a picker without running its change handler.
+    static void SetPickerDate(QDateEdit *picker, const QDate &date);
+    // Aqua for a usable input, the panel's pale yellow for an idle one.
+    static void SetInputColour(QWidget *input, bool usable);
+    // The result memo's note for the standard test: six empty lines and one line of text.
+    static QString StandardNote();
+
+    // ---- hints, banner, About/Help, dragging (main_shell.cpp) -------------------------
+    void SpeedBnNewMouseMove(QObject *Sender);
+    void PanelGGMouseMove();
+    void PanelGGClick();
+    void SpeedBnHelpClick();
+    void SpeedBnAboutClick();
+    void SpeedBnCloseClick();
+    void PanelLRMouseDown(QObject *Sender, QMouseEvent *event);
+    void PanelLRMouseMove(QObject *Sender, QMouseEvent *event);
+    void PanelLRMouseUp(QObject *Sender, QMouseEvent *event);
+
+    // ---- set-up panel and test run (main_setup.cpp) ----------------------------------
+    void BnCeShiClick();
+    void SpeedBnYearClick();
+    void SpeedBnMonthClick();
+    void ArrangeInputs(int persons, int mode);
+    void RadioBnOneClick();
+    void RadioBnTwoClick();
+    void SpeedBnBiaoZhunClick();
+    void SpeedBnDingZhiClick();
+    void SpeedBnRiQiClick();
+    void SpeedBnNewClick();
+    void BnQuXiaoClick();
+    void CheckPickedDate(const QDate &date, quint16 refYear, quint16 refMonth,
+                         quint16 refDay, int kind);
+    void ShengRiDTPicker1Change();
+    void ShengRiDTPicker2Change();
+    void ZhiDingDTPickerChange();
+    void EdZongHe1Change(QObject *Sender);
+    void FillTable(int startAge, int birthYear, int birthMonth, int birthDay, int person);
+
+    // ---- chart and results (main_results.cpp) -----------------------------------------
+    void PlotCurves();
+    void UpBnYearClick();
+    void UpBnMonthClick();
+    void DownBnMonthClick();
+    void DownBnYearClick();
+    void SpeedBnLieBiaoClick();
+    void Button3Click();
+    void BuildList(int persons, int mode);
+    void CheckZongHe1Click(QObject *Sender);
+
+    // ---- event wiring (main.cpp) ------------------------------------------------------
+    // Connects a signal to a handler through the error display: an exception that
+    // escapes the handler is shown in a message box and goes no further, so none ever
+    // crosses Qt's event dispatch.
+    template <typename Sender, typename Signal, typename Handler>
+    void Connect(Sender *sender, Signal signal, Handler handler)
+    {
+        connect(sender, signal, this, [this, handler = std::move(handler)](auto &&...) {
+            Guarded(handler);
+        });
+    }
+    template <typename Handler>
+    void Guarded(const Handler &handler)
+    {
+        try {
+            handler();
+        } catch (...) {
+            ShowException(std::current_exception());
+        }
+    }
+    // The standard error display: a message box with the exception's message.
+    void ShowException(std::exception_ptr error);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void BuildLayout();   // main_layout.cpp
+    void WireEvents();    // main_layout.cpp
+};
+
+extern TfrmMain *frmMain;
+extern TimeDate Calendar;
+extern int StartAge1;
+extern int StartAge2;
+
+// The Tag of a control (the number its family's handler tells it apart by); -1 if none.
+int TagOf(const QObject *object);

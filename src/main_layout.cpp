@@ -1,0 +1,605 @@
+// Builds the main window's controls at their design places and wires their events.
+#include "main.h"
+
+#include "chartview.h"
+#include "look.h"
+
+#include <QButtonGroup>
+#include <QChart>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLegend>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace {
+
+template <typename W>
+W *Make(QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+void Fill(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+QFont Styled(QFont font, bool bold, bool italic = false, bool underline = false)
+{
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+// A label sized to its text at x,y, as the form's auto-sized labels are.
+QLabel *Caption(QWidget *parent, const char *name, int x, int y, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QFrame *Bevelled(QWidget *parent, const char *name, int x, int y, int w, int h)
+{
+    auto *frame = Make<QFrame>(parent, name, x, y, w, h);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+    return frame;
+}
+
+} // namespace
+
+void TfrmMain::BuildLayout()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("生命科学之------Velnari（2.01测试版）"));
+    Fill(this, Look::BtnFace());
+    setFont(Look::SmallSans(11));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(client);
+
+    // ---- toolbar ----
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(24);
+    Panel1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    Panel1->setFont(Look::Song(12));
+    column->addWidget(Panel1);
+
+    Panel3 = Make<QFrame>(Panel1, "Panel3", 1, 1, 114, 22);
+    Panel4 = Make<QFrame>(Panel1, "Panel4", 115, 1, 170, 22);
+    Panel2 = Make<QFrame>(Panel1, "Panel2", 285, 1, 226, 22);
+    Panel5 = Make<QFrame>(Panel1, "Panel5", 511, 1, 130, 22);
+
+    struct ButtonDef
+    {
+        QToolButton *TfrmMain::*member;
+        QFrame *TfrmMain::*group;
+        const char *name;
+        int x, w;
+        const char *caption;
+        const char *hint;
+        int tag;
+        const char *icon;
+    };
+    const ButtonDef buttons[] = {
+        {&TfrmMain::SpeedBnNew, &TfrmMain::Panel3, "SpeedBnNew", 0, 57, "开始", "设定测试依据", 8, "new"},
+        {&TfrmMain::SpeedBnLieBiao, &TfrmMain::Panel3, "SpeedBnLieBiao", 56, 57, "列表", "测试结果列表", 9, "list"},
+        {&TfrmMain::SpeedBnBiaoZhun, &TfrmMain::Panel4, "SpeedBnBiaoZhun", 0, 57, "标准", "按默认方式测试", 10, "standard"},
+        {&TfrmMain::SpeedBnDingZhi, &TfrmMain::Panel4, "SpeedBnDingZhi", 56, 57, "定值", "按指定值测试", 11, "value"},
+        {&TfrmMain::SpeedBnRiQi, &TfrmMain::Panel4, "SpeedBnRiQi", 112, 57, "日期", "按指定日期测试", 12, "date"},
+        {&TfrmMain::UpBnYear, &TfrmMain::Panel2, "UpBnYear", 0, 57, "前年", "上一年", 13, "yearback"},
+        {&TfrmMain::UpBnMonth, &TfrmMain::Panel2, "UpBnMonth", 56, 57, "上月", "上一月", 14, "monthback"},
+        {&TfrmMain::DownBnMonth, &TfrmMain::Panel2, "DownBnMonth", 112, 57, "下月", "下一月", 15, "monthforward"},
+        {&TfrmMain::DownBnYear, &TfrmMain::Panel2, "DownBnYear", 168, 57, "后年", "下一年", 16, "yearforward"},
+        {&TfrmMain::SpeedBnYear, &TfrmMain::Panel5, "SpeedBnYear", 1, 23, "年", "按年测试", 17, nullptr},
+        {&TfrmMain::SpeedBnMonth, &TfrmMain::Panel5, "SpeedBnMonth", 24, 23, "月", "按月测试", 18, nullptr},
+        {&TfrmMain::SpeedBnHelp, &TfrmMain::Panel5, "SpeedBnHelp", 49, 23, "", "帮助", 19, "help"},
+        {&TfrmMain::SpeedBnAbout, &TfrmMain::Panel5, "SpeedBnAbout", 73, 23, "", "关于------", 20, "about"},
+        {&TfrmMain::SpeedBnClose, &TfrmMain::Panel5, "SpeedBnClose", 97, 23, "", "退出", 21, "close"},
+    };
+    for (const ButtonDef &def : buttons) {
+        QToolButton *button = Make<QToolButton>(this->*def.group, def.name, def.x, 0, def.w, 22);
+        button->setText(QString::fromUtf8(def.caption));
+        button->setToolTip(QString::fromUtf8(def.hint));
+        button->setProperty("Tag", def.tag);
+        button->setAutoRaise(false);
+        if (def.icon) {
+            button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(def.icon))));
+            button->setIconSize(QSize(16, 16));
+            button->setToolButtonStyle(def.caption[0] ? Qt::ToolButtonTextBesideIcon
+                                                      : Qt::ToolButtonIconOnly);
+        }
+        this->*def.member = button;
+    }
+    for (QToolButton *span : {SpeedBnYear, SpeedBnMonth}) {
+        span->setFont(Styled(Look::Kai(16), true));
+        SetTextColour(span, Look::Red());
+    }
+
+    ModeGroup = new QButtonGroup(this);
+    SpanGroup = new QButtonGroup(this);
+    for (QToolButton *mode : {SpeedBnBiaoZhun, SpeedBnDingZhi, SpeedBnRiQi}) {
+        mode->setCheckable(true);
+        ModeGroup->addButton(mode);
+    }
+    for (QToolButton *span : {SpeedBnYear, SpeedBnMonth}) {
+        span->setCheckable(true);
+        SpanGroup->addButton(span);
+    }
+    ModeGroup->setExclusive(true);
+    SpanGroup->setExclusive(true);
+    SpeedBnBiaoZhun->setChecked(true);
+    SpeedBnMonth->setChecked(true);
+
+    PanelYM = new QLabel(QStringLiteral(" 测试：2001年12月"), Panel1);
+    PanelYM->setObjectName(QStringLiteral("PanelYM"));
+    PanelYM->setGeometry(632, 2, 165, 20);
+    PanelYM->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PanelYM->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelYM->setFont(Styled(Look::Kai(16), true));
+    Fill(PanelYM, Look::Yellow());
+    SetTextColour(PanelYM, Look::Blue());
+
+    // ---- chart ----
+    auto *chart = new QChart;
+    chart->setTitle(QString());
+    chart->setBackgroundBrush(Look::BtnFace());
+    chart->setBackgroundRoundness(0);
+    chart->setPlotAreaBackgroundVisible(false);  // the back wall lets the chart's colour show
+    chart->setMargins(QMargins(8, 8, 8, 4));
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->legend()->setVisible(true);
+    chart->legend()->setFont(Look::SmallSans(11));
+    chart->setAnimationOptions(QChart::NoAnimation);
+
+    Chart1 = new ChartView(chart, client);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setProperty("Tag", 22);
+    Chart1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Chart1->setRenderHint(QPainter::Antialiasing, true);
+    Chart1->setBackgroundBrush(Look::BtnFace());
+    column->addWidget(Chart1, 1);
+
+    struct SeriesDef
+    {
+        QLineSeries *TfrmMain::*member;
+        const char *name;
+        const char *title;
+        QColor colour;
+    };
+    const SeriesDef series[] = {
+        {&TfrmMain::Series8, "Series8", "综合（1）", Look::Teal()},
+        {&TfrmMain::Series1, "Series1", "智力（1）", Look::Red()},
+        {&TfrmMain::Series2, "Series2", "体力（1）", Look::Green()},
+        {&TfrmMain::Series3, "Series3", "情绪（1）", Look::Yellow()},
+        {&TfrmMain::Series9, "Series9", "综合（2）", Look::Navy()},
+        {&TfrmMain::Series4, "Series4", "智力（2）", Look::Blue()},
+        {&TfrmMain::Series5, "Series5", "体力（2）", Look::White()},
+        {&TfrmMain::Series6, "Series6", "情绪（2）", Look::Gray()},
+        {&TfrmMain::Series7, "Series7", "临界值", Look::Fuchsia()},
+    };
+    AxisX = new QValueAxis;
+    AxisX->setObjectName(QStringLiteral("AxisX"));
+    AxisX->setLabelFormat(QStringLiteral("%d"));
+    AxisX->setRange(0, 31);
+    AxisX->setTickType(QValueAxis::TicksDynamic);
+    AxisX->setTickAnchor(0);
+    AxisX->setTickInterval(1);
+    AxisX->setLabelsFont(Look::SmallSans(10));
+    AxisY = new QValueAxis;
+    AxisY->setObjectName(QStringLiteral("AxisY"));
+    AxisY->setLabelFormat(QStringLiteral("%d"));
+    AxisY->setRange(-100, 100);
+    AxisY->setTickCount(11);
+    AxisY->setLabelsFont(Look::SmallSans(10));
+    chart->addAxis(AxisX, Qt::AlignBottom);
+    chart->addAxis(AxisY, Qt::AlignLeft);
+    for (const SeriesDef &def : series) {
+        auto *line = new QLineSeries;
+        line->setObjectName(QString::fromLatin1(def.name));
+        line->setName(QString::fromUtf8(def.title));
+        QPen pen(def.colour);
+        pen.setWidthF(1.5);
+        line->setPen(pen);
+        line->setPointsVisible(false);
+        line->setPointLabelsVisible(false);
+        chart->addSeries(line);
+        line->attachAxis(AxisX);
+        line->attachAxis(AxisY);
+        this->*def.member = line;
+    }
+
+    // ---- set-up panel ----
+    PanelLR = Bevelled(Chart1, "PanelLR", 40, 50, 377, 252);
+    Fill(PanelLR, Look::InfoBk());
+    PanelLR->setFont(Look::Song(13));
+    PanelLR->hide();
+
+    RadioBnOne = Make<QRadioButton>(PanelLR, "RadioBnOne", 16, 16, 73, 17);
+    RadioBnOne->setText(QStringLiteral("个人测试"));
+    RadioBnOne->setChecked(true);
+    Fill(RadioBnOne, Look::Yellow());
+    RadioBnTwo = Make<QRadioButton>(PanelLR, "RadioBnTwo", 108, 16, 73, 17);
+    RadioBnTwo->setText(QStringLiteral("组合测试"));
+    Fill(RadioBnTwo, Look::Yellow());
+
+    auto makeGroup = [this](const char *name, int y, const QString &title) {
+        QGroupBox *box = Make<QGroupBox>(PanelLR, name, 8, y, 361, 81);
+        box->setTitle(title);
+        box->setFont(Look::Song(13));
+        Fill(box, Look::InfoBk());
+        SetTextColour(box, Look::Black());
+        return box;
+    };
+    GroupBox1 = makeGroup("GroupBox1", 40, QStringLiteral("被测人一"));
+    GroupBox2 = makeGroup("GroupBox2", 128, QStringLiteral("被测人二"));
+    GroupBox2->setEnabled(false);
+
+    const QString shortDate = QLocale(QLocale::Chinese, QLocale::China).dateFormat(QLocale::ShortFormat);
+    auto makePicker = [&](QWidget *parent, const char *name, int x, int y) {
+        QDateEdit *picker = Make<QDateEdit>(parent, name, x, y, 97, 21);
+        picker->setCalendarPopup(false);
+        picker->setDisplayFormat(shortDate);
+        picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        picker->setFont(Look::Song(13));
+        SetTextColour(picker, Look::Black());
+        return picker;
+    };
+    ShengRiDTPicker1 = makePicker(GroupBox1, "ShengRiDTPicker1", 56, 16);
+    ShengRiDTPicker2 = makePicker(GroupBox2, "ShengRiDTPicker2", 56, 16);
+    ZhiDingDTPicker = makePicker(PanelLR, "ZhiDingDTPicker", 264, 12);
+
+    struct BoxRow
+    {
+        QLabel *TfrmMain::*birthLabel;
+        QLabel *TfrmMain::*valueLabel;
+        QLabel *TfrmMain::*names[4];
+        QLineEdit *TfrmMain::*boxes[4];
+        int firstTag;
+    };
+    const BoxRow rows[2] = {
+        {&TfrmMain::Label1, &TfrmMain::Label3,
+         {&TfrmMain::Label7, &TfrmMain::Label4, &TfrmMain::Label5, &TfrmMain::Label6},
+         {&TfrmMain::EdZongHe1, &TfrmMain::EdZhiLi1, &TfrmMain::EdTiLi1, &TfrmMain::EdQingXu1}, 0},
+        {&TfrmMain::Label8, &TfrmMain::Label10,
+         {&TfrmMain::Label11, &TfrmMain::Label12, &TfrmMain::Label13, &TfrmMain::Label14},
+         {&TfrmMain::EdZongHe2, &TfrmMain::EdZhiLi2, &TfrmMain::EdTiLi2, &TfrmMain::EdQingXu2}, 4},
+    };
+    const char *labelNames[2][6] = {{"Label1", "Label3", "Label7", "Label4", "Label5", "Label6"},
+                                    {"Label8", "Label10", "Label11", "Label12", "Label13", "Label14"}};
+    const char *boxNames[2][4] = {{"EdZongHe1", "EdZhiLi1", "EdTiLi1", "EdQingXu1"},
+                                  {"EdZongHe2", "EdZhiLi2", "EdTiLi2", "EdQingXu2"}};
+    const char *boxTexts[4] = {"35", "0", "0", "0"};
+    const char *rhythmNames[4] = {"综合", "智力", "体力", "情绪"};
+    for (int r = 0; r < 2; ++r) {
+        QGroupBox *group = r == 0 ? GroupBox1 : GroupBox2;
+        const BoxRow &row = rows[r];
+        this->*row.birthLabel = Caption(group, labelNames[r][0], r == 0 ? 18 : 16, 24, QStringLiteral("生日："));
+        this->*row.valueLabel = Caption(group, labelNames[r][1], 16, 56, QStringLiteral("定值："));
+        for (int k = 0; k < 4; ++k) {
+            const int labelX = k == 0 ? (r == 0 ? 58 : 56) : 130 + 72 * (k - 1);
+            this->*row.names[k] = Caption(group, labelNames[r][2 + k], labelX, 56,
+                                          QString::fromUtf8(rhythmNames[k]));
+            QLineEdit *box = Make<QLineEdit>(group, boxNames[r][k], 88 + 72 * k, 48, 28, 21);
+            box->setMaxLength(3);
+            box->setText(QString::fromLatin1(boxTexts[k]));
+            box->setProperty("Tag", row.firstTag + k);
+            box->setEnabled(false);
+            this->*row.boxes[k] = box;
+        }
+    }
+
+    BnCeShi = Make<QPushButton>(PanelLR, "BnCeShi", 224, 216, 65, 25);
+    BnCeShi->setText(QStringLiteral("测试"));
+    BnCeShi->setFont(Look::Song(13));
+    BnQuXiao = Make<QPushButton>(PanelLR, "BnQuXiao", 296, 216, 65, 25);
+    BnQuXiao->setText(QStringLiteral("取消"));
+    Label2 = Caption(PanelLR, "Label2", 200, 16, QStringLiteral("指定日期："));
+    LabelTiShi = Caption(PanelLR, "LabelTiShi", 16, 224, QString());
+    LabelTiShi->setFont(Look::Song(12));
+    LabelTiShi->setText(QStringLiteral("提示：请在兰色框内输入数据"));
+    LabelTiShi->adjustSize();
+    SetTextColour(LabelTiShi, Look::Red());
+
+    // Tab order: each group's picker then its boxes, as the panel lists them.
+    QWidget::setTabOrder(RadioBnOne, RadioBnTwo);
+    QWidget::setTabOrder(RadioBnTwo, ShengRiDTPicker1);
+    QWidget::setTabOrder(ShengRiDTPicker1, EdZongHe1);
+    QWidget::setTabOrder(EdZongHe1, EdZhiLi1);
+    QWidget::setTabOrder(EdZhiLi1, EdTiLi1);
+    QWidget::setTabOrder(EdTiLi1, EdQingXu1);
+    QWidget::setTabOrder(EdQingXu1, ShengRiDTPicker2);
+    QWidget::setTabOrder(ShengRiDTPicker2, EdZongHe2);
+    QWidget::setTabOrder(EdZongHe2, EdZhiLi2);
+    QWidget::setTabOrder(EdZhiLi2, EdTiLi2);
+    QWidget::setTabOrder(EdTiLi2, EdQingXu2);
+    QWidget::setTabOrder(EdQingXu2, ZhiDingDTPicker);
+    QWidget::setTabOrder(ZhiDingDTPicker, BnCeShi);
+    QWidget::setTabOrder(BnCeShi, BnQuXiao);
+
+    // Person 1's birthday is always an input; the rest start idle.
+    for (QWidget *input : std::initializer_list<QWidget *>{
+             ZhiDingDTPicker, ShengRiDTPicker2, EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1,
+             EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2})
+        SetInputColour(input, false);
+    SetInputColour(ShengRiDTPicker1, true);
+    ZhiDingDTPicker->setEnabled(false);
+    ShengRiDTPicker2->setEnabled(false);
+
+    // ---- result-list panel ----
+    PanelMemo = Bevelled(Chart1, "PanelMemo", 40, 50, 209, 252);
+    Fill(PanelMemo, Look::InfoBk());
+    PanelMemo->setFont(Look::Song(13));
+    PanelMemo->hide();
+    Memo = Make<QPlainTextEdit>(PanelMemo, "Memo", 8, 8, 193, 201);
+    Memo->setReadOnly(true);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo->setFont(Look::Song(13));
+    {
+        QPalette palette = Memo->palette();
+        palette.setColor(QPalette::Base, Look::Background());
+        palette.setColor(QPalette::Text, Look::White());
+        Memo->setPalette(palette);
+    }
+    Memo->setPlainText(StandardNote());
+    LabelRxDay = Make<QLabel>(PanelMemo, "LabelRxDay", 12, 224, 84, 12);
+    LabelRxDay->setFont(Look::Song(12));
+    LabelRxDay->setText(QStringLiteral("您尚未进行测试"));
+    LabelRxDay->adjustSize();
+    SetTextColour(LabelRxDay, Look::Red());
+    Button3 = Make<QPushButton>(PanelMemo, "Button3", 132, 216, 65, 25);
+    Button3->setText(QStringLiteral("关闭"));
+
+    // ---- series check boxes, over the legend band ----
+    struct CheckDef
+    {
+        QCheckBox *TfrmMain::*member;
+        const char *name;
+        int x;
+        int tag;
+    };
+    const CheckDef checks[] = {
+        {&TfrmMain::CheckZongHe1, "CheckZongHe1", 83, 0}, {&TfrmMain::CheckZhiLi1, "CheckZhiLi1", 162, 1},
+        {&TfrmMain::CheckTiLi1, "CheckTiLi1", 242, 2},    {&TfrmMain::CheckQingXu1, "CheckQingXu1", 320, 3},
+        {&TfrmMain::CheckZongHe2, "CheckZongHe2", 400, 4}, {&TfrmMain::CheckZhiLi2, "CheckZhiLi2", 480, 5},
+        {&TfrmMain::CheckTiLi2, "CheckTiLi2", 558, 6},    {&TfrmMain::CheckQingXu2, "CheckQingXu2", 638, 7},
+        {&TfrmMain::CheckLinJie, "CheckLinJie", 716, 0},
+    };
+    for (const CheckDef &def : checks) {
+        QCheckBox *box = Make<QCheckBox>(Chart1, def.name, def.x, 29, 13, 17);
+        box->setChecked(true);
+        box->setProperty("Tag", def.tag);
+        this->*def.member = box;
+    }
+    CheckLinJie->setEnabled(false);
+
+    // ---- banner ----
+    PanelGG = Make<QFrame>(Chart1, "PanelGG", 1, 1, 788, 45);
+    PanelGG->setFrameStyle(QFrame::NoFrame);
+    Fill(PanelGG, Look::BtnFace());
+    PanelGG->setCursor(Qt::PointingHandCursor);
+    struct BannerDef
+    {
+        QLabel *TfrmMain::*member;
+        const char *name;
+        int x, y, w, h;
+        const char *text;
+        QFont font;
+        QColor colour;
+    };
+    const BannerDef banner[] = {
+        {&TfrmMain::Label15, "Label15", 40, 8, 210, 13, "Dovrel软件开发室强力推出---",
+         Styled(Look::Mono(13), true, true), Look::Blue()},
+        {&TfrmMain::Label16, "Label16", 280, 10, 209, 24, "Korvexa", Styled(Look::Hei(24), true, true), Look::Red()},
+        {&TfrmMain::Label17, "Label17", 80, 24, 161, 13, "免费赠送100套！送完即止", Look::SmallSans(11), Look::Teal()},
+        {&TfrmMain::Label18, "Label18", 512, 8, 177, 13, "完善的前台销售及后台管理", Look::SmallSans(11), Look::Fuchsia()},
+        {&TfrmMain::Label19, "Label19", 600, 24, 169, 13, "精确的决策分析及帐务设计", Look::SmallSans(11), Look::Fuchsia()},
+    };
+    for (const BannerDef &def : banner) {
+        QLabel *label = Make<QLabel>(PanelGG, def.name, def.x, def.y, def.w, def.h);
+        label->setText(QString::fromUtf8(def.text));
+        label->setFont(def.font);
+        SetTextColour(label, def.colour);
+        label->setCursor(Qt::PointingHandCursor);
+        this->*def.member = label;
+    }
+
+    // ---- status bar ----
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(true);
+    StatusBar->setFixedHeight(19);
+    setStatusBar(StatusBar);
+    // The panels keep their widths whatever the window's width; what does not fit is cut
+    // off at the right, so they never force a minimum width on the window.
+    auto *strip = new QWidget(StatusBar);
+    strip->setObjectName(QStringLiteral("StatusPanels"));
+    strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    strip->setFixedHeight(17);
+    StatusBar->addWidget(strip, 1);
+    const int widths[3] = {120, 470, 300};
+    const char *texts[3] = {"Dovrel软件开发室", "  操作提示：", "  警告："};
+    for (int i = 0, x = 0; i < 3; x += widths[i], ++i) {
+        auto *panel = new QLabel(QString::fromUtf8(texts[i]), strip);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setGeometry(x, 0, widths[i] - 2, 17);
+        panel->setFrameStyle(QFrame::Panel | (i == 0 ? QFrame::Raised : QFrame::Sunken));
+        panel->setAlignment(i == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        StatusPanels[i] = panel;
+    }
+
+    // Design size 798 x 470 outside (790 x 443 inside), centred; the window opens maximised.
+    resize(790, 443);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), QSize(798, 470));
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TfrmMain::SetInputColour(QWidget *input, bool usable)
+{
+    QPalette palette = input->palette();
+    palette.setColor(QPalette::Base, usable ? Look::Aqua() : Look::InfoBk());
+    input->setPalette(palette);
+}
+
+QString TfrmMain::StandardNote()
+{
+    return QStringLiteral("\n\n\n\n\n\n    按标准测试无列表项");
+}
+
+void TfrmMain::WireEvents()
+{
+    // Speed buttons
+    Connect(SpeedBnNew, &QToolButton::clicked, [this] { SpeedBnNewClick(); });
+    Connect(SpeedBnLieBiao, &QToolButton::clicked, [this] { SpeedBnLieBiaoClick(); });
+    Connect(SpeedBnBiaoZhun, &QToolButton::clicked, [this] { SpeedBnBiaoZhunClick(); });
+    Connect(SpeedBnDingZhi, &QToolButton::clicked, [this] { SpeedBnDingZhiClick(); });
+    Connect(SpeedBnRiQi, &QToolButton::clicked, [this] { SpeedBnRiQiClick(); });
+    Connect(UpBnYear, &QToolButton::clicked, [this] { UpBnYearClick(); });
+    Connect(UpBnMonth, &QToolButton::clicked, [this] { UpBnMonthClick(); });
+    Connect(DownBnMonth, &QToolButton::clicked, [this] { DownBnMonthClick(); });
+    Connect(DownBnYear, &QToolButton::clicked, [this] { DownBnYearClick(); });
+    Connect(SpeedBnYear, &QToolButton::clicked, [this] { SpeedBnYearClick(); });
+    Connect(SpeedBnMonth, &QToolButton::clicked, [this] { SpeedBnMonthClick(); });
+    Connect(SpeedBnHelp, &QToolButton::clicked, [this] { SpeedBnHelpClick(); });
+    Connect(SpeedBnAbout, &QToolButton::clicked, [this] { SpeedBnAboutClick(); });
+    Connect(SpeedBnClose, &QToolButton::clicked, [this] { SpeedBnCloseClick(); });
+
+    // Set-up panel
+    Connect(BnCeShi, &QPushButton::clicked, [this] { BnCeShiClick(); });
+    Connect(BnQuXiao, &QPushButton::clicked, [this] { BnQuXiaoClick(); });
+    connect(RadioBnOne, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Guarded([this] { RadioBnOneClick(); });
+    });
+    connect(RadioBnTwo, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Guarded([this] { RadioBnTwoClick(); });
+    });
+    Connect(ShengRiDTPicker1, &QDateEdit::dateChanged, [this] { ShengRiDTPicker1Change(); });
+    Connect(ShengRiDTPicker2, &QDateEdit::dateChanged, [this] { ShengRiDTPicker2Change(); });
+    Connect(ZhiDingDTPicker, &QDateEdit::dateChanged, [this] { ZhiDingDTPickerChange(); });
+    for (QLineEdit *box : {EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1, EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2})
+        Connect(box, &QLineEdit::textChanged, [this, box] { EdZongHe1Change(box); });
+
+    // Result list and series boxes
+    Connect(Button3, &QPushButton::clicked, [this] { Button3Click(); });
+    for (QCheckBox *box : {CheckZongHe1, CheckZhiLi1, CheckTiLi1, CheckQingXu1, CheckZongHe2, CheckZhiLi2,
+                           CheckTiLi2, CheckQingXu2})
+        Connect(box, &QCheckBox::clicked, [this, box] { CheckZongHe1Click(box); });
+
+    // Mouse events that the widgets have no signals for: hints, banner, dragging.
+    for (QToolButton *button : {SpeedBnNew, SpeedBnLieBiao, SpeedBnBiaoZhun, SpeedBnDingZhi, SpeedBnRiQi,
+                                UpBnYear, UpBnMonth, DownBnMonth, DownBnYear, SpeedBnYear, SpeedBnMonth,
+                                SpeedBnHelp, SpeedBnAbout, SpeedBnClose}) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+    Chart1->viewport()->setProperty("Tag", 22);
+    Chart1->viewport()->installEventFilter(this);
+    Chart1->installEventFilter(this);
+    for (QWidget *banner : std::initializer_list<QWidget *>{PanelGG, Label15, Label16, Label17, Label18, Label19}) {
+        banner->setMouseTracking(true);
+        banner->installEventFilter(this);
+    }
+    for (QWidget *handle : std::initializer_list<QWidget *>{PanelLR, GroupBox1, GroupBox2, PanelMemo, LabelRxDay})
+        handle->installEventFilter(this);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    auto *widget = qobject_cast<QWidget *>(watched);
+
+    if (watched == Chart1 && type == QEvent::Resize) {
+        // The banner is aligned to the top of the chart's inside.
+        PanelGG->setGeometry(1, 1, Chart1->width() - 2, 45);
+        return false;
+    }
+
+    if (type == QEvent::MouseMove && widget && widget->isEnabled()) {
+        if (watched == Chart1->viewport() || qobject_cast<QToolButton *>(watched)) {
+            Guarded([this, watched] { SpeedBnNewMouseMove(watched); });
+            return false;
+        }
+        if (watched == PanelGG || widget->parentWidget() == PanelGG) {
+            Guarded([this] { PanelGGMouseMove(); });
+            return false;
+        }
+    }
+
+    if ((watched == PanelGG || (widget && widget->parentWidget() == PanelGG))
+        && type == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+            Guarded([this] { PanelGGClick(); });
+        return false;
+    }
+
+    const bool dragHandle = watched == PanelLR || watched == GroupBox1 || watched == GroupBox2
+                            || watched == PanelMemo || watched == LabelRxDay;
+    if (dragHandle && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove
+                       || type == QEvent::MouseButtonRelease)) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        // A press that a child control passed up (a label, a disabled group) is not a
+        // press on the panel's own surface.
+        if (type == QEvent::MouseButtonPress && watched != LabelRxDay
+            && widget->childAt(mouse->position().toPoint()))
+            return false;
+        Guarded([&] {
+            if (type == QEvent::MouseButtonPress)
+                PanelLRMouseDown(watched, mouse);
+            else if (type == QEvent::MouseMove)
+                PanelLRMouseMove(watched, mouse);
+            else
+                PanelLRMouseUp(watched, mouse);
+        });
+        return true;
+    }
+
+    return QMainWindow::eventFilter(watched, event);
+}

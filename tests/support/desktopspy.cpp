@@ -1,0 +1,58 @@
+#include "desktopspy.h"
+
+#include "desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTest>
+#include <QWidget>
+
+DesktopSpy::DesktopSpy(const QDate &today, const QTime &time)
+{
+    Desktop::Hooks hooks;
+    hooks.beep = [this] { ++beeps; };
+    hooks.message = [this](QWidget *, const QString &text) {
+        messages.append(text);
+        if (onMessage)
+            onMessage(text);
+    };
+    const QDateTime now(today, time);
+    hooks.now = [now] { return now; };
+    Desktop::SetHooks(hooks);
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+
+    m_guard.setInterval(200);
+    connect(&m_guard, &QTimer::timeout, this, &DesktopSpy::checkForModal);
+    m_guard.start();
+}
+
+DesktopSpy::~DesktopSpy()
+{
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    Desktop::ResetHooks();
+}
+
+void DesktopSpy::clear()
+{
+    beeps = 0;
+    messages.clear();
+    urls.clear();
+}
+
+void DesktopSpy::openUrl(const QUrl &url)
+{
+    urls.append(url);
+}
+
+void DesktopSpy::checkForModal()
+{
+    if (m_allowModal)
+        return;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        unexpectedDialogs.append(modal->windowTitle());
+        modal->close();
+        QTest::qFail("an unexpected modal dialog was left open", __FILE__, __LINE__);
+    }
+}

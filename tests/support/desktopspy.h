@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+// Stands in for the desktop during a test: pins today's date, records each beep, each
+// message box's text (answering it at once) and each link handed to the desktop, and
+// fails the test when a real modal dialog is left open instead of hanging.
+class DesktopSpy : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DesktopSpy(const QDate &today = QDate(2001, 12, 25), const QTime &time = QTime(10, 0));
+    ~DesktopSpy() override;
+
+    int beeps = 0;
+    QStringList messages;
+    QList<QUrl> urls;
+    // Runs while a message box is "open", as code run from a dialog's exec() would.
+    std::function<void(const QString &text)> onMessage;
+    // Real modal dialogs that the guard found open and closed.
+    QStringList unexpectedDialogs;
+
+    void clear();
+    // Lets real modal dialogs through (for tests that drive them) until the spy is destroyed.
+    void allowModalDialogs(bool allow) { m_allowModal = allow; }
+
+public slots:
+    void openUrl(const QUrl &url);
+
+private:
+    void checkForModal();
+    QTimer m_guard;
+    bool m_allowModal = false;
+};
