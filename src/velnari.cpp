@@ -3,12 +3,15 @@
 #include "main.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Desktop::AppTitle());
-    QApplication::setDesktopFileName(QStringLiteral("io.velnari.Velnari"));
+    QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
 
     frmMain = new TfrmMain;
     frmMain->show();

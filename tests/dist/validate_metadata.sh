@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# The launcher and the AppStream metadata pass the desktop's own validators.
+set -euo pipefail
+dist="$1"
+desktop-file-validate "$dist/example.velnari.Velnari.desktop"
+appstreamcli validate --no-net "$dist/example.velnari.Velnari.metainfo.xml"
+echo "metadata valid"
