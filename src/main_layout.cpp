@@ -4,6 +4,7 @@
 #include "chartview.h"
 #include "look.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QChart>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -477,6 +479,96 @@ void TfrmMain::BuildLayout()
         move(frame.topLeft());
     }
     setWindowState(Qt::WindowMaximized);
+
+    NameForAssistiveTools();
+    AddShortcuts();
+}
+
+void TfrmMain::NameForAssistiveTools()
+{
+    // Screen readers find each control by its caption; controls without one get their role.
+    const std::pair<QWidget *, const char *> roles[] = {
+        {this, "生命科学之Velnari测试主窗口"},
+        {Panel1, "工具栏"},
+        {Panel2, "测试期间"},
+        {Panel3, "开始与列表"},
+        {Panel4, "测试方式"},
+        {Panel5, "年月、帮助与退出"},
+        {PanelYM, "测试期间"},
+        {SpeedBnHelp, "帮助"},
+        {SpeedBnAbout, "关于"},
+        {SpeedBnClose, "退出"},
+        {Chart1, "节律曲线图"},
+        {CheckZongHe1, "显示综合（1）曲线"},
+        {CheckZhiLi1, "显示智力（1）曲线"},
+        {CheckTiLi1, "显示体力（1）曲线"},
+        {CheckQingXu1, "显示情绪（1）曲线"},
+        {CheckZongHe2, "显示综合（2）曲线"},
+        {CheckZhiLi2, "显示智力（2）曲线"},
+        {CheckTiLi2, "显示体力（2）曲线"},
+        {CheckQingXu2, "显示情绪（2）曲线"},
+        {CheckLinJie, "临界值曲线（总是显示）"},
+        {PanelLR, "测试设定"},
+        {ZhiDingDTPicker, "指定日期"},
+        {ShengRiDTPicker1, "被测人一生日"},
+        {ShengRiDTPicker2, "被测人二生日"},
+        {EdZongHe1, "被测人一综合定值"},
+        {EdZhiLi1, "被测人一智力定值"},
+        {EdTiLi1, "被测人一体力定值"},
+        {EdQingXu1, "被测人一情绪定值"},
+        {EdZongHe2, "被测人二综合定值"},
+        {EdZhiLi2, "被测人二智力定值"},
+        {EdTiLi2, "被测人二体力定值"},
+        {EdQingXu2, "被测人二情绪定值"},
+        {PanelMemo, "测试结果列表"},
+        {Memo, "测试结果"},
+        {LabelRxDay, "日龄"},
+        {PanelGG, "广告"},
+        {centralWidget(), "生物节律测试"},
+        {StatusBar, "状态栏"},
+        {StatusPanels[0]->parentWidget(), "状态栏"},
+        {StatusPanels[0], "开发室"},
+        {StatusPanels[1], "操作提示"},
+        {StatusPanels[2], "警告"},
+    };
+    for (const auto &[widget, role] : roles)
+        widget->setAccessibleName(QString::fromUtf8(role));
+
+    const QList<QWidget *> all = findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        if (!widget->accessibleName().isEmpty())
+            continue;
+        QString name;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            name = button->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            name = label->text();
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            name = group->title();
+        if (!name.isEmpty())
+            widget->setAccessibleName(name.trimmed());
+    }
+}
+
+void TfrmMain::AddShortcuts()
+{
+    // Keys run the buttons themselves, so a key does exactly what a click does (and
+    // nothing while the button is disabled).
+    const std::pair<QKeySequence, QAbstractButton *> keys[] = {
+        {QKeySequence(Qt::Key_PageUp), UpBnMonth},
+        {QKeySequence(Qt::Key_PageDown), DownBnMonth},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), UpBnYear},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), DownBnYear},
+        {QKeySequence(Qt::CTRL | Qt::Key_N), SpeedBnNew},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), SpeedBnLieBiao},
+        {QKeySequence(Qt::Key_F1), SpeedBnHelp},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), SpeedBnClose},
+    };
+    for (const auto &[sequence, button] : keys) {
+        auto *shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    }
 }
 
 void TfrmMain::SetInputColour(QWidget *input, bool usable)

@@ -13,7 +13,10 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -29,6 +32,9 @@ private slots:
     void plotCurves();
     void plotCurvesHonoursCheckBoxesAndPersons();
     void handlerExceptionIsShownAndWindowGoesOn();
+    void everyControlHasAnAccessibleName();
+    void shortcuts_data();
+    void shortcuts();
 };
 
 void TestMainWindow::startUpState()
@@ -286,6 +292,67 @@ void TestMainWindow::handlerExceptionIsShownAndWindowGoesOn()
     QCOMPARE(spy.messages.size(), 2);
     w.SpeedBnYear->click();
     QVERIFY(w.SpeedBnYear->isChecked());
+}
+
+void TestMainWindow::everyControlHasAnAccessibleName()
+{
+    DesktopSpy spy;
+    TfrmMain w;
+    QStringList unnamed;
+    for (QWidget *widget : w.findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        // Qt's own inner parts (spin box editors, scroll bars, viewports) are named by Qt.
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        if (widget->accessibleName().isEmpty())
+            unnamed << name;
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+    QCOMPARE(w.SpeedBnNew->accessibleName(), QStringLiteral("开始"));
+    QCOMPARE(w.SpeedBnClose->accessibleName(), QStringLiteral("退出"));
+    QCOMPARE(w.EdTiLi2->accessibleName(), QStringLiteral("被测人二体力定值"));
+    // Naming for screen readers leaves the hints alone.
+    QCOMPARE(w.SpeedBnClose->toolTip(), QStringLiteral("退出"));
+    QCOMPARE(w.UpBnYear->toolTip(), QStringLiteral("上一年"));
+}
+
+void TestMainWindow::shortcuts_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("PgUp") << QKeySequence(Qt::Key_PageUp) << "UpBnMonth";
+    QTest::newRow("PgDn") << QKeySequence(Qt::Key_PageDown) << "DownBnMonth";
+    QTest::newRow("Ctrl+PgUp") << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << "UpBnYear";
+    QTest::newRow("Ctrl+PgDn") << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << "DownBnYear";
+    QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << "SpeedBnNew";
+    QTest::newRow("Ctrl+L") << QKeySequence(Qt::CTRL | Qt::Key_L) << "SpeedBnLieBiao";
+    QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << "SpeedBnHelp";
+    QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "SpeedBnClose";
+}
+
+void TestMainWindow::shortcuts()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, button);
+
+    DesktopSpy spy;
+    spy.allowModalDialogs(true);
+    TfrmMain w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(spy.messages.size(), 1);  // the greeting
+
+    auto *target = w.findChild<QToolButton *>(button);
+    QVERIFY(target);
+    // The key runs the button's own click (a Help window it opens is closed again).
+    QSignalSpy clicks(target, &QToolButton::clicked);
+    QTimer::singleShot(0, &w, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    QTest::keySequence(&w, keys);
+    QCOMPARE(clicks.size(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)
