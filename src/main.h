@@ -251,6 +251,8 @@ protected:
 private:
     void BuildLayout();   // main_layout.cpp
     void WireEvents();    // main_layout.cpp
+    void NameForAssistiveTools();  // main_layout.cpp
+    void AddShortcuts();           // main_layout.cpp
 };
 
 extern TfrmMain *frmMain;
