@@ -669,7 +669,8 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
             Guarded([this] { PanelGGClick(); });
-        return false;
+        // A label keeps its release: passed on, it would reach the banner as a second click.
+        return watched != PanelGG;
     }
 
     const bool dragHandle = watched == PanelLR || watched == GroupBox1 || watched == GroupBox2

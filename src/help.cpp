@@ -1,0 +1,48 @@
+#include "help.h"
+
+#include "look.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TfrmHelp::TfrmHelp(QWidget *parent)
+    : QDialog(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("帮助"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Look::BtnFace());
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setFont(Look::Song(16));
+    QPalette memoPalette = Memo->palette();
+    memoPalette.setColor(QPalette::Base, Look::InfoBk());
+    Memo->setPalette(memoPalette);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo->setPlainText(HelpText());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo);
+
+    resize(631, 419);
+    move(84, 98);
+}
+
+QString TfrmHelp::HelpText()
+{
+    QFile file(QStringLiteral(":/help.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(file.readAll());
+    // The file's last line ends with a newline like every other; the memo has no line after it.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}

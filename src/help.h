@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPlainTextEdit;
+
+// The Help window: one long text in a box that fills the resizable window. Built afresh
+// for every showing, so typed text and scrolling never outlive it.
+class TfrmHelp : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmHelp(QWidget *parent = nullptr);
+
+    // The help text kept in the resources, one memo line per text line.
+    static QString HelpText();
+
+    QPlainTextEdit *Memo = nullptr;
+};
