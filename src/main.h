@@ -220,6 +220,20 @@ public:
     void Button3Click();
     void BuildList(int persons, int mode);
     void CheckZongHe1Click(QObject *Sender);
+    // The persons argument of BuildList: 2 only when the last set-up run was combined.
+    int ListPersons() const { return CombinedTest() ? 2 : 1; }
+    // Day number of record 0 of the tables: the last day of the month before the tested
+    // month (month span), or 1 January of the tested year (year span).
+    long long PeriodBaseDay() const;
+    // DayCount := the length of the tested month or year.
+    void SetPeriodLength();
+    // Moves the start ages by the days from the old base day to the current one.
+    void ShiftStartAges(long long oldBaseDay);
+    // A step's plain run (when `run`) and the list refresh; returns the first error
+    // instead of throwing, so that the step can finish before it is shown.
+    std::exception_ptr RunAndRefresh(bool run);
+    void RefuseStep(const QString &warning);
+    void ShowBannerNotice(const QString &notice);
 
     // ---- event wiring (main.cpp) ------------------------------------------------------
     // Connects a signal to a handler through the error display: an exception that

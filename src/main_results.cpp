@@ -2,13 +2,21 @@
 #include "main.h"
 
 #include "chartview.h"
+#include "convert.h"
+#include "desktop.h"
+#include "listing.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QPointF>
 #include <QValueAxis>
+
+#include <cstdlib>
 
 void TfrmMain::PlotCurves()
 {
@@ -60,11 +68,273 @@ void TfrmMain::PlotCurves()
     Series7->replace(critical);
 }
 
-void TfrmMain::UpBnYearClick() {}
-void TfrmMain::UpBnMonthClick() {}
-void TfrmMain::DownBnMonthClick() {}
-void TfrmMain::DownBnYearClick() {}
-void TfrmMain::SpeedBnLieBiaoClick() {}
-void TfrmMain::Button3Click() {}
-void TfrmMain::BuildList(int, int) {}
-void TfrmMain::CheckZongHe1Click(QObject *) {}
+// ---- period navigation ------------------------------------------------------------
+
+long long TfrmMain::PeriodBaseDay() const
+{
+    if (YearSpan())
+        return DayNumber(TestYear, 1, 1);
+    return DayNumber(TestYear, TestMonth, 1) - 1;
+}
+
+void TfrmMain::SetPeriodLength()
+{
+    if (YearSpan()) {
+        DayCount = Calendar.YearDays(TestYear);
+    } else {
+        Calendar.SetMonthDays(TestMonth, TestYear);
+        DayCount = Calendar.MonthDays;
+    }
+}
+
+// Every step moves the start ages by the exact distance between the two base days, so
+// that a month reached by any mix of month and year steps gets the same curves as a
+// fresh set-up of that month (a year step in the month span is not always the length
+// of the earlier year: March 2000 to March 2001 is 365 days).
+void TfrmMain::ShiftStartAges(long long oldBaseDay)
+{
+    const int shift = static_cast<int>(PeriodBaseDay() - oldBaseDay);
+    StartAge1 += shift;
+    if (CombinedTest())
+        StartAge2 += shift;
+}
+
+std::exception_ptr TfrmMain::RunAndRefresh(bool run)
+{
+    // A run that failed while it opened the list has shown that list's lines already;
+    // listing again would only show the same error a second time.
+    try {
+        if (run)
+            BnCeShiClick();
+        if (PickedMode != 3)
+            BuildList(ListPersons(), PickedMode);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return {};
+}
+
+void TfrmMain::RefuseStep(const QString &warning)
+{
+    Desktop::Beep();
+    StatusPanels[2]->setText(warning);
+}
+
+void TfrmMain::ShowBannerNotice(const QString &notice)
+{
+    PanelGG->show();
+    StatusPanels[2]->setText(notice);
+}
+
+namespace {
+
+// The birth year and month that the backward steps stop at: the older person's.
+struct Bound
+{
+    int Year;
+    int Month;
+};
+
+Bound BackwardBound(const TfrmMain &w)
+{
+    if (w.CombinedTest() && Calendar.Days1 <= Calendar.Days2)
+        return {w.BirthY2, w.BirthM2};
+    return {w.BirthY1, w.BirthM1};
+}
+
+} // namespace
+
+void TfrmMain::UpBnMonthClick()
+{
+    const Bound bound = BackwardBound(*this);
+    const bool allowed = !YearSpan() && DayCount != 0
+                         && (TestYear > bound.Year || (TestYear == bound.Year && TestMonth > bound.Month));
+    if (!allowed) {
+        RefuseStep(QStringLiteral("  警告提示：无法退到上一月！"));
+        return;
+    }
+    SetupPending = false;
+    const long long oldBase = PeriodBaseDay();
+    if (--TestMonth == 0) {
+        TestMonth = 12;
+        --TestYear;
+    }
+    SetPeriodLength();
+    ShiftStartAges(oldBase);
+    if (const std::exception_ptr error = RunAndRefresh(true))
+        std::rethrow_exception(error);
+}
+
+void TfrmMain::DownBnMonthClick()
+{
+    if (YearSpan() || DayCount == 0) {
+        RefuseStep(QStringLiteral("  警告提示：无法退到下一月！"));
+        return;
+    }
+    SetupPending = false;
+    const long long oldBase = PeriodBaseDay();
+    if (++TestMonth == 13) {
+        TestMonth = 1;
+        ++TestYear;
+    }
+    SetPeriodLength();
+    ShiftStartAges(oldBase);
+    const std::exception_ptr error = RunAndRefresh(true);
+    if (TestYear == CurYear + 5)
+        ShowBannerNotice(QStringLiteral("  提示：超市广告1年，稍后再见！"));
+    if (error)
+        std::rethrow_exception(error);
+}
+
+void TfrmMain::UpBnYearClick()
+{
+    const Bound bound = BackwardBound(*this);
+    if (DayCount == 0 || TestYear <= bound.Year) {
+        RefuseStep(QStringLiteral("  警告提示：无法退到上一年！"));
+        return;
+    }
+    // Person 1 born late in the year before: the period stays where it is, without a
+    // word, and only the list is refreshed.
+    const bool stays = BirthY1 == TestYear - 1 && BirthM1 > TestMonth;
+    if (!stays) {
+        SetupPending = false;
+        const long long oldBase = PeriodBaseDay();
+        --TestYear;
+        SetPeriodLength();
+        ShiftStartAges(oldBase);
+    }
+    if (const std::exception_ptr error = RunAndRefresh(!stays))
+        std::rethrow_exception(error);
+}
+
+void TfrmMain::DownBnYearClick()
+{
+    if (DayCount == 0) {
+        RefuseStep(QStringLiteral("  警告提示：无法退到下一年！"));
+        return;
+    }
+    SetupPending = false;
+    const long long oldBase = PeriodBaseDay();
+    ++TestYear;
+    SetPeriodLength();
+    ShiftStartAges(oldBase);
+    const std::exception_ptr error = RunAndRefresh(true);
+    if (TestYear >= CurYear + 40 && TestYear <= CurYear + 50)
+        ShowBannerNotice(QStringLiteral("  提示：超市广告10年，稍后再见！"));
+    if (error)
+        std::rethrow_exception(error);
+}
+
+// ---- result list ------------------------------------------------------------------
+
+void TfrmMain::SpeedBnLieBiaoClick()
+{
+    if (PanelLR->isHidden())
+        PanelMemo->show();
+    std::exception_ptr error;
+    if (DayCount != 0) {
+        if (CombinedTest())
+            LabelRxDay->setText(QStringLiteral("俩人日龄差:%1天").arg(std::abs(Calendar.Days1 - Calendar.Days2)));
+        else
+            LabelRxDay->setText(QStringLiteral("您出生了%1天").arg(Calendar.Days1));
+        LabelRxDay->adjustSize();
+        try {
+            BuildList(ListPersons(), PickedMode);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    // The panel is showing now whether or not the list could be completed.
+    AutoList = true;
+    if (PickedMode == 1 && DayCount != 0)
+        Memo->setPlainText(StandardNote());
+    if (error)
+        std::rethrow_exception(error);
+}
+
+void TfrmMain::Button3Click()
+{
+    PanelMemo->hide();
+    AutoList = false;
+}
+
+void TfrmMain::BuildList(int persons, int mode)
+{
+    // Before the first run there are no tables and no birthdays to list from.
+    if ((persons != 1 && persons != 2) || (mode != 2 && mode != 3) || DayCount == 0)
+        return;
+    // Person 2's table and birthday belong to a combined set-up run only.
+    const bool combined = persons == 2 && CombinedTest();
+
+    QStringList lines;
+    if (mode == 3) {
+        const QDate date = ZhiDingDTPicker->date();
+        const Listing::Date birth2{BirthY2, BirthM2, BirthD2};
+        Listing::AppendDateListing(lines, {date.year(), date.month(), date.day()},
+                                   {BirthY1, BirthM1, BirthD1}, combined ? &birth2 : nullptr);
+        Memo->setPlainText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+
+    const QLineEdit *const boxes[8] = {EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1,
+                                       EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2};
+    const auto minimum = [&boxes](int tag) { return StrToInt(boxes[tag]->text()); };
+    try {
+        Listing::AppendValueListing(lines, Calendar.Table1, combined ? &Calendar.Table2 : nullptr, DayCount,
+                                    PeriodBaseDay(), minimum);
+    } catch (...) {
+        // The entries found before the unreadable box stay listed.
+        Memo->setPlainText(lines.join(QLatin1Char('\n')));
+        throw;
+    }
+    Memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+// ---- series visibility ------------------------------------------------------------
+
+void TfrmMain::CheckZongHe1Click(QObject *Sender)
+{
+    if (DayCount == 0)
+        return;
+    auto *box = qobject_cast<QCheckBox *>(Sender);
+    QLineSeries *const series[8] = {Series8, Series1, Series2, Series3, Series9, Series4, Series5, Series6};
+    const int tag = TagOf(Sender);
+    if (!box || tag < 0 || tag > 7)
+        return;
+    if (!box->isChecked()) {
+        series[tag]->clear();
+        return;
+    }
+
+    // The plotting fills only checked series, so a redraw through a year forward and
+    // back brings the curve back.
+    const int year = TestYear, month = TestMonth, days = DayCount;
+    const int age1 = StartAge1, age2 = StartAge2;
+    std::exception_ptr error;
+    try {
+        DownBnYearClick();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    try {
+        UpBnYearClick();
+    } catch (...) {
+        if (!error)
+            error = std::current_exception();
+    }
+    // The way back can stay put without a word (person 1 born late in the year before);
+    // showing a curve must not move the period.
+    if (TestYear != year || TestMonth != month || DayCount != days || StartAge1 != age1 || StartAge2 != age2) {
+        TestYear = year;
+        TestMonth = month;
+        DayCount = days;
+        StartAge1 = age1;
+        StartAge2 = age2;
+        SetupPending = false;
+        const std::exception_ptr again = RunAndRefresh(true);
+        if (!error)
+            error = again;
+    }
+    if (error)
+        std::rethrow_exception(error);
+}
