@@ -3,6 +3,7 @@
 #include "code.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -88,6 +89,7 @@ public:
     QCheckBox *CheckTiLi2 = nullptr;
     QCheckBox *CheckQingXu2 = nullptr;
     QCheckBox *CheckLinJie = nullptr;
+    QList<QLabel *> LegendEntries;  // the legend: one entry per series, beside its check box
 
     // Set-up panel
     QFrame *PanelLR = nullptr;

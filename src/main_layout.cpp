@@ -1,6 +1,8 @@
 // Builds the main window's controls at their design places and wires their events.
 #include "main.h"
 
+#include <algorithm>
+
 #include "chartview.h"
 #include "look.h"
 
@@ -30,6 +32,9 @@
 #include <QValueAxis>
 
 namespace {
+
+// x of each series check box, in the legend's order; the row stays put when the window grows.
+constexpr int CheckRowX[9] = {83, 162, 242, 320, 400, 480, 558, 638, 716};
 
 template <typename W>
 W *Make(QWidget *parent, const char *name, int x, int y, int w, int h)
@@ -188,10 +193,11 @@ void TfrmMain::BuildLayout()
     chart->setBackgroundBrush(Look::BtnFace());
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundVisible(false);  // the back wall lets the chart's colour show
-    chart->setMargins(QMargins(8, 8, 8, 4));
+    // The legend is the row of entries drawn beside the series check boxes (below), so
+    // that box and entry line up at every width; the chart keeps that band free.
+    chart->setMargins(QMargins(8, 40, 8, 4));
     chart->legend()->setAlignment(Qt::AlignTop);
-    chart->legend()->setVisible(true);
-    chart->legend()->setFont(Look::SmallSans(11));
+    chart->legend()->setVisible(false);
     chart->setAnimationOptions(QChart::NoAnimation);
 
     Chart1 = new ChartView(chart, client);
@@ -250,6 +256,24 @@ void TfrmMain::BuildLayout()
         line->attachAxis(AxisY);
         this->*def.member = line;
     }
+    // One legend entry per series, in the chart's order, right of its check box.
+    for (int i = 0; i < 9; ++i) {
+        const SeriesDef &def = series[i];
+        auto *entry = new QLabel(Chart1);
+        entry->setObjectName(QStringLiteral("Legend%1").arg(QLatin1String(def.name)));
+        entry->setFont(Look::SmallSans(11));
+        entry->setTextFormat(Qt::RichText);
+        entry->setText(QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                           .arg(def.colour.name(), QString::fromUtf8(def.title)));
+        entry->setAccessibleName(QString::fromUtf8(def.title));
+        entry->move(CheckRowX[i] + 15, 29);
+        entry->adjustSize();
+        if (i + 1 < 9)  // the full-width bracket's own blank may reach under the next box
+            entry->resize(std::min(entry->width(), CheckRowX[i + 1] - entry->x() - 1), 17);
+        // The entries are part of the chart's surface: the mouse goes through to the chart.
+        entry->setAttribute(Qt::WA_TransparentForMouseEvents);
+        LegendEntries.append(entry);
+    }
 
     // ---- set-up panel ----
     PanelLR = Bevelled(Chart1, "PanelLR", 40, 50, 377, 252);
@@ -260,10 +284,11 @@ void TfrmMain::BuildLayout()
     RadioBnOne = Make<QRadioButton>(PanelLR, "RadioBnOne", 16, 16, 73, 17);
     RadioBnOne->setText(QStringLiteral("个人测试"));
     RadioBnOne->setChecked(true);
-    Fill(RadioBnOne, Look::Yellow());
+    // The style paints radio buttons over their palette; a style sheet keeps them yellow.
+    RadioBnOne->setStyleSheet(QStringLiteral("QRadioButton { background-color: #ffff00; }"));
     RadioBnTwo = Make<QRadioButton>(PanelLR, "RadioBnTwo", 108, 16, 73, 17);
     RadioBnTwo->setText(QStringLiteral("组合测试"));
-    Fill(RadioBnTwo, Look::Yellow());
+    RadioBnTwo->setStyleSheet(RadioBnOne->styleSheet());
 
     auto makeGroup = [this](const char *name, int y, const QString &title) {
         QGroupBox *box = Make<QGroupBox>(PanelLR, name, 8, y, 361, 81);
@@ -271,6 +296,10 @@ void TfrmMain::BuildLayout()
         box->setFont(Look::Song(13));
         Fill(box, Look::InfoBk());
         SetTextColour(box, Look::Black());
+        // The title sits on the frame line, as on the classic desktop.
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { background-color: #ffffe1; border: 1px solid #a0a0a0; margin-top: 7px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
         return box;
     };
     GroupBox1 = makeGroup("GroupBox1", 40, QStringLiteral("被测人一"));
@@ -402,11 +431,11 @@ void TfrmMain::BuildLayout()
         int tag;
     };
     const CheckDef checks[] = {
-        {&TfrmMain::CheckZongHe1, "CheckZongHe1", 83, 0}, {&TfrmMain::CheckZhiLi1, "CheckZhiLi1", 162, 1},
-        {&TfrmMain::CheckTiLi1, "CheckTiLi1", 242, 2},    {&TfrmMain::CheckQingXu1, "CheckQingXu1", 320, 3},
-        {&TfrmMain::CheckZongHe2, "CheckZongHe2", 400, 4}, {&TfrmMain::CheckZhiLi2, "CheckZhiLi2", 480, 5},
-        {&TfrmMain::CheckTiLi2, "CheckTiLi2", 558, 6},    {&TfrmMain::CheckQingXu2, "CheckQingXu2", 638, 7},
-        {&TfrmMain::CheckLinJie, "CheckLinJie", 716, 0},
+        {&TfrmMain::CheckZongHe1, "CheckZongHe1", CheckRowX[0], 0}, {&TfrmMain::CheckZhiLi1, "CheckZhiLi1", CheckRowX[1], 1},
+        {&TfrmMain::CheckTiLi1, "CheckTiLi1", CheckRowX[2], 2},     {&TfrmMain::CheckQingXu1, "CheckQingXu1", CheckRowX[3], 3},
+        {&TfrmMain::CheckZongHe2, "CheckZongHe2", CheckRowX[4], 4}, {&TfrmMain::CheckZhiLi2, "CheckZhiLi2", CheckRowX[5], 5},
+        {&TfrmMain::CheckTiLi2, "CheckTiLi2", CheckRowX[6], 6},     {&TfrmMain::CheckQingXu2, "CheckQingXu2", CheckRowX[7], 7},
+        {&TfrmMain::CheckLinJie, "CheckLinJie", CheckRowX[8], 0},
     };
     for (const CheckDef &def : checks) {
         QCheckBox *box = Make<QCheckBox>(Chart1, def.name, def.x, 29, 13, 17);

@@ -165,7 +165,17 @@ void TestMainWindow::controlsCarryTheirNamesAndTags()
     QCOMPARE(w.Series8->color(), QColor(0, 128, 128));
     QCOMPARE(w.AxisY->min(), -100.0);
     QCOMPARE(w.AxisY->max(), 100.0);
-    QCOMPARE(w.Chart1->chart()->legend()->alignment(), Qt::AlignTop);
+    // The legend row: one entry per series in the chart's order, right of its check box.
+    QCOMPARE(w.LegendEntries.size(), 9);
+    const QList<QCheckBox *> boxes = {w.CheckZongHe1, w.CheckZhiLi1, w.CheckTiLi1, w.CheckQingXu1, w.CheckZongHe2,
+                                      w.CheckZhiLi2, w.CheckTiLi2, w.CheckQingXu2, w.CheckLinJie};
+    for (int i = 0; i < 9; ++i) {
+        QVERIFY(w.LegendEntries[i]->text().contains(titles[i]));
+        QCOMPARE(w.LegendEntries[i]->y(), boxes[i]->y());
+        QVERIFY(w.LegendEntries[i]->x() > boxes[i]->geometry().right());
+        if (i < 8)
+            QVERIFY(w.LegendEntries[i]->geometry().right() < boxes[i + 1]->x());
+    }
 
     // Putting a mode button down from the program runs no handler and keeps the group exclusive.
     w.SpeedBnRiQi->setChecked(true);
