@@ -21,6 +21,7 @@ class QLineEdit;
 class QLineSeries;
 class QMouseEvent;
 class QPlainTextEdit;
+class QPointF;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
@@ -222,6 +223,10 @@ public:
     void Button3Click();
     void BuildList(int persons, int mode);
     void CheckZongHe1Click(QObject *Sender);
+    // The hover tip of the curves: the date of a table index and the values of the drawn
+    // curves on it ("" outside the period or before the first run).
+    QString CurveTipText(int index) const;
+    void ShowCurveTip(const QPointF &point, bool entering);
     // The persons argument of BuildList: 2 only when the last set-up run was combined.
     int ListPersons() const { return CombinedTest() ? 2 : 1; }
     // Day number of record 0 of the tables: the last day of the month before the tested

@@ -653,6 +653,12 @@ void TfrmMain::WireEvents()
                            CheckTiLi2, CheckQingXu2})
         Connect(box, &QCheckBox::clicked, [this, box] { CheckZongHe1Click(box); });
 
+    // A tip with the day's date and values when the mouse rests on a curve.
+    for (QLineSeries *series : {Series1, Series2, Series3, Series4, Series5, Series6, Series8, Series9})
+        connect(series, &QLineSeries::hovered, this, [this](const QPointF &point, bool entering) {
+            Guarded([&] { ShowCurveTip(point, entering); });
+        });
+
     // Mouse events that the widgets have no signals for: hints, banner, dragging.
     for (QToolButton *button : {SpeedBnNew, SpeedBnLieBiao, SpeedBnBiaoZhun, SpeedBnDingZhi, SpeedBnRiQi,
                                 UpBnYear, UpBnMonth, DownBnMonth, DownBnYear, SpeedBnYear, SpeedBnMonth,

@@ -7,6 +7,8 @@
 #include "listing.h"
 
 #include <QCheckBox>
+#include <QCursor>
+#include <QToolTip>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,31 @@ void TfrmMain::PlotCurves()
 }
 
 // ---- period navigation ------------------------------------------------------------
+
+QString TfrmMain::CurveTipText(int index) const
+{
+    if (DayCount == 0 || index < 0 || index > DayCount)
+        return QString();
+    int year = 0, month = 0, day = 0;
+    DateOfDayNumber(PeriodBaseDay() + index, year, month, day);
+    QStringList lines{QStringLiteral("%1-%2-%3").arg(year).arg(month).arg(day)};
+    for (const QLineSeries *series : {Series8, Series1, Series2, Series3, Series9, Series4, Series5, Series6}) {
+        if (series->count() > index)
+            lines << QStringLiteral("%1：%2").arg(series->name()).arg(qRound(series->at(index).y()));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TfrmMain::ShowCurveTip(const QPointF &point, bool entering)
+{
+    if (!entering) {
+        QToolTip::hideText();
+        return;
+    }
+    const QString text = CurveTipText(qRound(point.x()));
+    if (!text.isEmpty())
+        QToolTip::showText(QCursor::pos(), text, Chart1);
+}
 
 long long TfrmMain::PeriodBaseDay() const
 {

@@ -32,6 +32,7 @@ private slots:
     void plotCurves();
     void plotCurvesHonoursCheckBoxesAndPersons();
     void handlerExceptionIsShownAndWindowGoesOn();
+    void curveTipNamesTheDayAndDrawnValues();
     void everyControlHasAnAccessibleName();
     void shortcuts_data();
     void shortcuts();
@@ -280,6 +281,30 @@ void TestMainWindow::plotCurvesHonoursCheckBoxesAndPersons()
     for (QLineSeries *s : {w.Series1, w.Series2, w.Series3, w.Series8})
         QCOMPARE(s->count(), 0);
     QCOMPARE(w.Series7->count(), 32);
+}
+
+void TestMainWindow::curveTipNamesTheDayAndDrawnValues()
+{
+    DesktopSpy spy;
+    TfrmMain w;
+    QCOMPARE(w.CurveTipText(0), QString());  // nothing before the first run
+
+    fillFor(w, 2001, 12, false, 1);
+    w.CheckTiLi1->setChecked(false);
+    w.PlotCurves();
+    const RhythmDay day = RhythmOfAge(724);
+    QCOMPARE(w.CurveTipText(25), QStringLiteral("2001-12-25\n综合（1）：%1\n智力（1）：%2\n情绪（1）：%3")
+                                      .arg(Composite(day))
+                                      .arg(day.Intellectual)
+                                      .arg(day.Emotional));
+    QVERIFY(w.CurveTipText(0).startsWith(QStringLiteral("2001-11-30\n")));
+    QVERIFY(w.CurveTipText(32).isEmpty());
+
+    // Year span: index 365 is 1 January of the next year.
+    fillFor(w, 2001, 12, true, 2);
+    w.PlotCurves();
+    QVERIFY(w.CurveTipText(365).startsWith(QStringLiteral("2002-1-1\n")));
+    QVERIFY(w.CurveTipText(365).contains(QStringLiteral("综合（2）：")));
 }
 
 void TestMainWindow::handlerExceptionIsShownAndWindowGoesOn()
