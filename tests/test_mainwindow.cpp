@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -305,6 +306,18 @@ void TestMainWindow::curveTipNamesTheDayAndDrawnValues()
     w.PlotCurves();
     QVERIFY(w.CurveTipText(365).startsWith(QStringLiteral("2002-1-1\n")));
     QVERIFY(w.CurveTipText(365).contains(QStringLiteral("综合（2）：")));
+
+    // Resting the mouse on a drawn curve shows that tip.
+    fillFor(w, 2001, 12, false, 1);
+    w.PlotCurves();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPointF onCurve = w.Chart1->chart()->mapToPosition(w.Series1->at(18), w.Series1);
+    const QPoint at = w.Chart1->mapFromScene(onCurve);
+    QTest::mouseMove(w.Chart1->viewport(), at + QPoint(0, 8));
+    QTest::mouseMove(w.Chart1->viewport(), at);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("2001-12-18\n")));
 }
 
 void TestMainWindow::handlerExceptionIsShownAndWindowGoesOn()
