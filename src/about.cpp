@@ -28,21 +28,11 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &place, const Q
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     label->setText(text);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    Look::SetColour(label, QPalette::WindowText, colour);
     const QSize hint = label->sizeHint();
     label->setGeometry(place.x(), place.y(), qMax(place.width(), hint.width()),
                        qMax(place.height(), hint.height()));
     return label;
-}
-
-QFont Styled(QFont font, bool bold, bool italic = false, bool underline = false)
-{
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
 }
 
 } // namespace
@@ -56,10 +46,7 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &picture)
     setFixedSize(320, 197);
     move(217, 112);
     setFont(Look::Song(15));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Look::BtnFace());
-    setPalette(palette);
-    setAutoFillBackground(true);
+    Look::FillBackground(this, Look::BtnFace());
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -72,16 +59,16 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &picture)
     Label1 = MakeLabel(this, "Label1", {104, 14, 128, 16}, QStringLiteral("生命科学之------"),
                        Look::Kai(16), Look::Green());
     Label2 = MakeLabel(this, "Label2", {112, 34, 184, 21}, QStringLiteral("Velnari测试"),
-                       Styled(Look::Kai(21), true), Look::Fuchsia());
+                       Look::Styled(Look::Kai(21), true), Look::Fuchsia());
     Label3 = MakeLabel(this, "Label3", {151, 60, 107, 15}, QStringLiteral("（2.01测试版）"),
                        Look::Song(15), Look::Green());
     Label5 = MakeLabel(this, "Label5", {104, 82, 192, 15}, HomePageUrl,
-                       Styled(Look::Song(15), false, false, true), Look::Blue());
+                       Look::Styled(Look::Song(15), false, false, true), Look::Blue());
     Label6 = MakeLabel(this, "Label6", {104, 104, 184, 15}, QStringLiteral("mailto:") + ContactMailAddress,
-                       Styled(Look::Song(15), false, false, true), Look::Blue());
+                       Look::Styled(Look::Song(15), false, false, true), Look::Blue());
     Label7 = MakeLabel(this, "Label7", {104, 134, 195, 13}, QString(), Look::Song(13), Look::Blue());
     Label4 = MakeLabel(this, "Label4", {16, 166, 175, 16}, QStringLiteral("Dovrel制作 2001.12"),
-                       Styled(Look::Song(16), true, true, true), Look::Black());
+                       Look::Styled(Look::Song(16), true, true, true), Look::Black());
     Label4->setEnabled(false);
     for (QLabel *link : {Label5, Label6}) {
         link->setCursor(Qt::PointingHandCursor);

@@ -11,17 +11,12 @@ TfrmHelp::TfrmHelp(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("帮助"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Look::BtnFace());
-    setPalette(palette);
-    setAutoFillBackground(true);
+    Look::FillBackground(this, Look::BtnFace());
 
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setFont(Look::Song(16));
-    QPalette memoPalette = Memo->palette();
-    memoPalette.setColor(QPalette::Base, Look::InfoBk());
-    Memo->setPalette(memoPalette);
+    Look::SetColour(Memo, QPalette::Base, Look::InfoBk());
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

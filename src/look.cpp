@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QStringList>
+#include <QWidget>
 
 namespace Look {
 
@@ -42,6 +43,36 @@ QFont Mono(int px)
 QFont SmallSans(int px)
 {
     return Make({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")}, px);
+}
+
+QFont Styled(QFont font, bool bold, bool italic, bool underline)
+{
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void FillBackground(QWidget *widget, const QColor &colour)
+{
+    SetColour(widget, QPalette::Window, colour);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
 }
 
 QColor InfoBk() { return QColor(255, 255, 225); }

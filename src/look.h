@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+
+class QWidget;
 
 // Fonts and colours of the program's windows, mapped onto what a Linux desktop has.
 namespace Look {
@@ -13,6 +16,15 @@ QFont Kai(int px);
 QFont Hei(int px);
 QFont Mono(int px);
 QFont SmallSans(int px);
+// The font with the given bold, italic and underline.
+QFont Styled(QFont font, bool bold, bool italic = false, bool underline = false);
+
+// Sets one colour role of a widget's palette.
+void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
+// Fills the widget's background with the colour.
+void FillBackground(QWidget *widget, const QColor &colour);
+// The colour of the widget's text, whatever kind of control it is.
+void SetTextColour(QWidget *widget, const QColor &colour);
 
 QColor InfoBk();      // pale yellow of tooltips
 QColor BtnFace();     // face of buttons and dialogs

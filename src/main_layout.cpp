@@ -45,31 +45,6 @@ W *Make(QWidget *parent, const char *name, int x, int y, int w, int h)
     return widget;
 }
 
-void Fill(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
-QFont Styled(QFont font, bool bold, bool italic = false, bool underline = false)
-{
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
-}
-
 // A label sized to its text at x,y, as the form's auto-sized labels are.
 QLabel *Caption(QWidget *parent, const char *name, int x, int y, const QString &text)
 {
@@ -94,7 +69,7 @@ void TfrmMain::BuildLayout()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("生命科学之------Velnari（2.01测试版）"));
-    Fill(this, Look::BtnFace());
+    Look::FillBackground(this, Look::BtnFace());
     setFont(Look::SmallSans(11));
 
     auto *client = new QWidget(this);
@@ -159,8 +134,8 @@ void TfrmMain::BuildLayout()
         this->*def.member = button;
     }
     for (QToolButton *span : {SpeedBnYear, SpeedBnMonth}) {
-        span->setFont(Styled(Look::Kai(16), true));
-        SetTextColour(span, Look::Red());
+        span->setFont(Look::Styled(Look::Kai(16), true));
+        Look::SetTextColour(span, Look::Red());
     }
 
     ModeGroup = new QButtonGroup(this);
@@ -183,9 +158,9 @@ void TfrmMain::BuildLayout()
     PanelYM->setGeometry(632, 2, 165, 20);
     PanelYM->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     PanelYM->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PanelYM->setFont(Styled(Look::Kai(16), true));
-    Fill(PanelYM, Look::Yellow());
-    SetTextColour(PanelYM, Look::Blue());
+    PanelYM->setFont(Look::Styled(Look::Kai(16), true));
+    Look::FillBackground(PanelYM, Look::Yellow());
+    Look::SetTextColour(PanelYM, Look::Blue());
 
     // ---- chart ----
     auto *chart = new QChart;
@@ -277,7 +252,7 @@ void TfrmMain::BuildLayout()
 
     // ---- set-up panel ----
     PanelLR = Bevelled(Chart1, "PanelLR", 40, 50, 377, 252);
-    Fill(PanelLR, Look::InfoBk());
+    Look::FillBackground(PanelLR, Look::InfoBk());
     PanelLR->setFont(Look::Song(13));
     PanelLR->hide();
 
@@ -294,8 +269,8 @@ void TfrmMain::BuildLayout()
         QGroupBox *box = Make<QGroupBox>(PanelLR, name, 8, y, 361, 81);
         box->setTitle(title);
         box->setFont(Look::Song(13));
-        Fill(box, Look::InfoBk());
-        SetTextColour(box, Look::Black());
+        Look::FillBackground(box, Look::InfoBk());
+        Look::SetTextColour(box, Look::Black());
         // The title sits on the frame line, as on the classic desktop.
         box->setStyleSheet(QStringLiteral(
             "QGroupBox { background-color: #ffffe1; border: 1px solid #a0a0a0; margin-top: 7px; }"
@@ -313,7 +288,7 @@ void TfrmMain::BuildLayout()
         picker->setDisplayFormat(shortDate);
         picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         picker->setFont(Look::Song(13));
-        SetTextColour(picker, Look::Black());
+        Look::SetTextColour(picker, Look::Black());
         return picker;
     };
     ShengRiDTPicker1 = makePicker(GroupBox1, "ShengRiDTPicker1", 56, 16);
@@ -370,7 +345,7 @@ void TfrmMain::BuildLayout()
     LabelTiShi->setFont(Look::Song(12));
     LabelTiShi->setText(QStringLiteral("提示：请在兰色框内输入数据"));
     LabelTiShi->adjustSize();
-    SetTextColour(LabelTiShi, Look::Red());
+    Look::SetTextColour(LabelTiShi, Look::Red());
 
     // Tab order: each group's picker then its boxes, as the panel lists them.
     QWidget::setTabOrder(RadioBnOne, RadioBnTwo);
@@ -399,7 +374,7 @@ void TfrmMain::BuildLayout()
 
     // ---- result-list panel ----
     PanelMemo = Bevelled(Chart1, "PanelMemo", 40, 50, 209, 252);
-    Fill(PanelMemo, Look::InfoBk());
+    Look::FillBackground(PanelMemo, Look::InfoBk());
     PanelMemo->setFont(Look::Song(13));
     PanelMemo->hide();
     Memo = Make<QPlainTextEdit>(PanelMemo, "Memo", 8, 8, 193, 201);
@@ -407,18 +382,14 @@ void TfrmMain::BuildLayout()
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setFont(Look::Song(13));
-    {
-        QPalette palette = Memo->palette();
-        palette.setColor(QPalette::Base, Look::Background());
-        palette.setColor(QPalette::Text, Look::White());
-        Memo->setPalette(palette);
-    }
+    Look::SetColour(Memo, QPalette::Base, Look::Background());
+    Look::SetColour(Memo, QPalette::Text, Look::White());
     Memo->setPlainText(StandardNote());
     LabelRxDay = Make<QLabel>(PanelMemo, "LabelRxDay", 12, 224, 84, 12);
     LabelRxDay->setFont(Look::Song(12));
     LabelRxDay->setText(QStringLiteral("您尚未进行测试"));
     LabelRxDay->adjustSize();
-    SetTextColour(LabelRxDay, Look::Red());
+    Look::SetTextColour(LabelRxDay, Look::Red());
     Button3 = Make<QPushButton>(PanelMemo, "Button3", 132, 216, 65, 25);
     Button3->setText(QStringLiteral("关闭"));
 
@@ -448,7 +419,7 @@ void TfrmMain::BuildLayout()
     // ---- banner ----
     PanelGG = Make<QFrame>(Chart1, "PanelGG", 1, 1, 788, 45);
     PanelGG->setFrameStyle(QFrame::NoFrame);
-    Fill(PanelGG, Look::BtnFace());
+    Look::FillBackground(PanelGG, Look::BtnFace());
     PanelGG->setCursor(Qt::PointingHandCursor);
     struct BannerDef
     {
@@ -461,8 +432,8 @@ void TfrmMain::BuildLayout()
     };
     const BannerDef banner[] = {
         {&TfrmMain::Label15, "Label15", 40, 8, 210, 13, "Dovrel软件开发室强力推出---",
-         Styled(Look::Mono(13), true, true), Look::Blue()},
-        {&TfrmMain::Label16, "Label16", 280, 10, 209, 24, "Korvexa", Styled(Look::Hei(24), true, true), Look::Red()},
+         Look::Styled(Look::Mono(13), true, true), Look::Blue()},
+        {&TfrmMain::Label16, "Label16", 280, 10, 209, 24, "Korvexa", Look::Styled(Look::Hei(24), true, true), Look::Red()},
         {&TfrmMain::Label17, "Label17", 80, 24, 161, 13, "免费赠送100套！送完即止", Look::SmallSans(11), Look::Teal()},
         {&TfrmMain::Label18, "Label18", 512, 8, 177, 13, "完善的前台销售及后台管理", Look::SmallSans(11), Look::Fuchsia()},
         {&TfrmMain::Label19, "Label19", 600, 24, 169, 13, "精确的决策分析及帐务设计", Look::SmallSans(11), Look::Fuchsia()},
@@ -471,7 +442,7 @@ void TfrmMain::BuildLayout()
         QLabel *label = Make<QLabel>(PanelGG, def.name, def.x, def.y, def.w, def.h);
         label->setText(QString::fromUtf8(def.text));
         label->setFont(def.font);
-        SetTextColour(label, def.colour);
+        Look::SetTextColour(label, def.colour);
         label->setCursor(Qt::PointingHandCursor);
         this->*def.member = label;
     }
@@ -602,9 +573,7 @@ void TfrmMain::AddShortcuts()
 
 void TfrmMain::SetInputColour(QWidget *input, bool usable)
 {
-    QPalette palette = input->palette();
-    palette.setColor(QPalette::Base, usable ? Look::Aqua() : Look::InfoBk());
-    input->setPalette(palette);
+    Look::SetColour(input, QPalette::Base, usable ? Look::Aqua() : Look::InfoBk());
 }
 
 QString TfrmMain::StandardNote()
