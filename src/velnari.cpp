@@ -5,17 +5,23 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <exception>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Desktop::AppTitle());
     QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
-
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
 
-    frmMain = new TfrmMain;
-    frmMain->show();
-    app.exec();
+    try {
+        frmMain = new TfrmMain;
+        frmMain->show();
+        app.exec();
+    } catch (const std::exception &e) {
+        // Handlers catch their own errors; this is the last resort of start-up.
+        Desktop::ShowMessage(nullptr, QString::fromUtf8(e.what()));
+    }
     delete frmMain;
     return 0;
 }
