@@ -1,0 +1,221 @@
+// The specified-value listing of a year for a person 100 years old with every day
+// passing (minimums -99), as a period step refreshes it, against
+//   (a) the same listing dating each listed day by stepping from the birthday one day
+//       at a time (the reference, written here only), and
+//   (b) formatting the same text alone, from values and dates worked out beforehand.
+// Each is measured twice: ending with the text put into the result memo (one
+// operation), as the user sees it, and as the text alone.
+#include "bench.h"
+
+#include "convert.h"
+#include "listing.h"
+#include "main.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The program after a specified-value test of 2001 in the year span; built anew for
+// each repetition, since windows share the calendar.
+std::unique_ptr<TfrmMain> Program()
+{
+    Bench::AnswerDesktop(QDate(2001, 12, 25));
+    auto w = std::make_unique<TfrmMain>();
+    Bench::ShowAndSettle(*w);
+    w->SpeedBnYear->click();
+    w->SpeedBnNew->click();
+    w->SpeedBnDingZhi->click();
+    w->ShengRiDTPicker1->setDate(QDate(1901, 6, 1));
+    for (QLineEdit *box : {w->EdZongHe1, w->EdZhiLi1, w->EdTiLi1, w->EdQingXu1})
+        box->setText(QStringLiteral("-99"));
+    w->BnCeShi->click();
+    Bench::Settle();
+    // Every day of 2001 and 1 January 2002 listed: five lines each and the closing line.
+    if (w->DayCount != 365 || w->Memo->blockCount() != 366 * 5 + 1)
+        qFatal("listing benchmark: the year listing did not come out");
+    return w;
+}
+
+// The calendar cursor of the listing as it used to be: SetMonthDays for the cursor's
+// month, then one day forward, for every day of the person's age.
+struct SteppingCalendar
+{
+    int Year = 0, Month = 0, Day = 0, MonthDays = 0;
+
+    void SetMonthDays(int month, int year)
+    {
+        switch (month) {
+        case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+            MonthDays = 31;
+            break;
+        case 4: case 6: case 9: case 11:
+            MonthDays = 30;
+            break;
+        case 2:
+            MonthDays = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
+            break;
+        default:
+            break;
+        }
+    }
+
+    void StepDays(int count, int year, int month, int day)
+    {
+        Year = year;
+        Month = month;
+        Day = day;
+        for (int k = 0; k < count; ++k) {
+            SetMonthDays(Month, Year);
+            if (++Day == MonthDays + 1) {
+                Day = 1;
+                if (++Month == 13) {
+                    Month = 1;
+                    ++Year;
+                }
+            }
+        }
+    }
+};
+
+QString Entry(int n, int year, int month, int day, const RhythmDay &d)
+{
+    return QString::number(n) + QLatin1Char(':') + QString::number(year) + QLatin1Char('-')
+           + QString::number(month) + QLatin1Char('-') + QString::number(day) + QStringLiteral("综合1=")
+           + QString::number(Composite(d)) + QLatin1Char('\n') + QStringLiteral("        智力1=")
+           + QString::number(d.Intellectual) + QLatin1Char('\n') + QStringLiteral("        体力1=")
+           + QString::number(d.Physical) + QLatin1Char('\n') + QStringLiteral("        情绪1=")
+           + QString::number(d.Emotional) + QLatin1Char('\n') + QStringLiteral("========================");
+}
+
+// (a): the listing with each listed day dated by stepping from the birthday over the
+// person's age on that day; the boxes read as the program reads them, test by test.
+QString SteppingListing(const TfrmMain &w)
+{
+    const QLineEdit *const boxes[4] = {w.EdZongHe1, w.EdZhiLi1, w.EdTiLi1, w.EdQingXu1};
+    SteppingCalendar cursor;
+    QStringList lines;
+    int n = 1;
+    for (int i = 0; i <= w.DayCount; ++i) {
+        const RhythmDay &d = Calendar.Table1[size_t(i)];
+        if (Composite(d) < StrToInt(boxes[0]->text()) || d.Intellectual < StrToInt(boxes[1]->text())
+            || d.Physical < StrToInt(boxes[2]->text()) || d.Emotional < StrToInt(boxes[3]->text()))
+            continue;
+        cursor.StepDays(StartAge1 + i, w.BirthY1, w.BirthM1, w.BirthD1);
+        lines << Entry(n++, cursor.Year, cursor.Month, cursor.Day, d);
+    }
+    lines << Listing::ClosingLine();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// (b): what is listed, worked out beforehand; only the text is made.
+struct Listed
+{
+    int year, month, day;
+    RhythmDay values;
+};
+
+std::vector<Listed> WhatIsListed(const TfrmMain &w)
+{
+    std::vector<Listed> listed;
+    for (int i = 0; i <= w.DayCount; ++i) {
+        int year = 0, month = 0, day = 0;
+        DateOfDayNumber(w.PeriodBaseDay() + i, year, month, day);
+        listed.push_back({year, month, day, Calendar.Table1[size_t(i)]});
+    }
+    return listed;
+}
+
+QString FormattingAlone(const std::vector<Listed> &listed)
+{
+    QString text;
+    text.reserve(int(listed.size()) * 80);
+    int n = 1;
+    for (const Listed &l : listed) {
+        text += QString::number(n++) + QLatin1Char(':') + QString::number(l.year) + QLatin1Char('-')
+                + QString::number(l.month) + QLatin1Char('-') + QString::number(l.day) + QStringLiteral("综合1=")
+                + QString::number(Composite(l.values)) + QStringLiteral("\n        智力1=")
+                + QString::number(l.values.Intellectual) + QStringLiteral("\n        体力1=")
+                + QString::number(l.values.Physical) + QStringLiteral("\n        情绪1=")
+                + QString::number(l.values.Emotional) + QStringLiteral("\n========================\n");
+    }
+    return text + Listing::ClosingLine();
+}
+
+// The program's lines without the memo: what BuildList hands to it.
+QString ProgramLines(const TfrmMain &w)
+{
+    const QLineEdit *const boxes[4] = {w.EdZongHe1, w.EdZhiLi1, w.EdTiLi1, w.EdQingXu1};
+    const auto minimum = [&boxes](int tag) { return StrToInt(boxes[tag]->text()); };
+    QStringList lines;
+    Listing::AppendValueListing(lines, Calendar.Table1, nullptr, w.DayCount, w.PeriodBaseDay(), minimum);
+    return lines.join(QLatin1Char('\n'));
+}
+
+enum class Variant { Program, Stepping, Formatting };
+
+// One variant of the listing, with the memo filled (as the user sees it) or without
+// (the text alone); each checks that it made the program's text.
+void RunListing(benchmark::State &state, Variant variant, bool memo)
+{
+    const std::unique_ptr<TfrmMain> program = Program();
+    TfrmMain &w = *program;
+    w.BuildList(1, 2);
+    const QString expected = w.Memo->toPlainText();
+    const std::vector<Listed> listed = WhatIsListed(w);
+    QString text;
+    for (auto _ : state) {
+        if (variant == Variant::Program && memo) {
+            w.BuildList(1, 2);
+            continue;
+        }
+        text = variant == Variant::Program    ? ProgramLines(w)
+               : variant == Variant::Stepping ? SteppingListing(w)
+                                              : FormattingAlone(listed);
+        if (memo)
+            w.Memo->setPlainText(text);
+        benchmark::DoNotOptimize(text);
+    }
+    if ((memo ? w.Memo->toPlainText() : text) != expected)
+        state.SkipWithError("the text differs from the program's listing");
+}
+
+const bool registered = [] {
+    const struct
+    {
+        const char *name;
+        Variant variant;
+        bool memo;
+    } benchmarks[] = {
+        {"Listing/Program", Variant::Program, true},
+        {"Listing/SteppingReference", Variant::Stepping, true},
+        {"Listing/FormattingAlone", Variant::Formatting, true},
+        {"ListingText/Program", Variant::Program, false},
+        {"ListingText/SteppingReference", Variant::Stepping, false},
+        {"ListingText/FormattingAlone", Variant::Formatting, false},
+    };
+    for (const auto &b : benchmarks)
+        benchmark::RegisterBenchmark(b.name, [b](benchmark::State &state) { RunListing(state, b.variant, b.memo); })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(15)
+            ->ReportAggregatesOnly(true);
+    Bench::AddRatio({"Year listing into the memo, 100 years old, every day passing: stepping reference vs program",
+                     "Listing/Program", "Listing/SteppingReference", "", 50, false});
+    Bench::AddRatio({"Year listing into the memo vs formatting the same text into the memo", "Listing/Program",
+                     "Listing/FormattingAlone", "", 2, true});
+    Bench::AddRatio({"The same without the memo (text only): stepping reference vs program", "ListingText/Program",
+                     "ListingText/SteppingReference", "", 50, false});
+    Bench::AddRatio({"The same without the memo: program vs formatting alone", "ListingText/Program",
+                     "ListingText/FormattingAlone", "", 2, true});
+    return true;
+}();
+
+} // namespace

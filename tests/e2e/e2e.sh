@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# End-to-end check in a real window: starts the built program on a virtual X display,
+# drives it with real X input (xdotool) - answer the greeting, open the set-up panel,
+# move person 1's birthday back, run the test, step a year forward, open the list - and
+# checks screenshots by program. Screenshots are kept in <build dir>/e2e/.
+#   tests/e2e/e2e.sh [build dir]      (default: build; relative to the repository root)
+# Exits non-zero on the first failed check; never waits longer than a few minutes.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-build}
+[[ $build = /* ]] || build="$root/$build"
+
+# Without a display of our own, run again on a virtual one (no window manager: the
+# window sits where the program puts it, and input goes where the pointer is).
+if [ -z "${VELNARI_E2E_DISPLAY:-}" ]; then
+  export VELNARI_E2E_DISPLAY=1
+  exec timeout --kill-after=10 240 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$build"
+fi
+
+app="$build/src/velnari"
+shots="$build/e2e"
+[ -x "$app" ] || { echo "e2e: no program at $app" >&2; exit 1; }
+rm -rf "$shots"; mkdir -p "$shots"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+pid=
+fail() {
+  echo "e2e: FAILED: $*" >&2
+  shot failed || true
+  echo "e2e: screenshots in $shots" >&2
+  exit 1
+}
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true; sleep 1; kill -9 "$pid" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+
+shot() { import -window root "$shots/$1.png"; }
+
+# Visible top-level windows of the program, one id a line.
+windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+
+# Waits until the program shows `want` visible windows.
+wait_windows() {
+  local want=$1 deadline=$((SECONDS + 20))
+  until [ "$(windows | wc -l)" -eq "$want" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "expected $want visible window(s), have $(windows | wc -l)"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended"
+    sleep 0.2
+  done
+}
+
+# Clicks at x,y of the main window's inside, as a user would: the pointer goes there first.
+click() {
+  xdotool mousemove --sync $((X + $1)) $((Y + $2))
+  sleep 0.2
+  xdotool click 1
+  sleep 0.8
+}
+
+# Number of pixels in the rectangle (x y w h, window coordinates) within `tol` of r,g,b.
+count_colour() {
+  local file=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tol=${9:-24}
+  convert "$shots/$file.png" -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage -format %c histogram:info:- |
+    awk -F'[:(),]+' -v r="$r" -v g="$g" -v b="$b" -v t="$tol" '
+      function d(a, c) { return a > c ? a - c : c - a }
+      { if (d($3 + 0, r) <= t && d($4 + 0, g) <= t && d($5 + 0, b) <= t) n += $1 }
+      END { print n + 0 }'
+}
+
+# A fingerprint of the rectangle's pixels.
+region() {
+  convert "$shots/$1.png" -crop "${4}x${5}+$((X + $2))+$((Y + $3))" +repage rgb:- | md5sum | cut -d' ' -f1
+}
+
+expect_colour() {  # name file x y w h r g b minimum [tolerance]
+  local n; n=$(count_colour "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9" "${11:-24}")
+  echo "e2e: $2: $1 pixels: $n"
+  [ "$n" -ge "${10}" ] || fail "$2: too few $1 pixels ($n < ${10})"
+}
+expect_no_colour() {  # name file x y w h r g b [tolerance]
+  local n; n=$(count_colour "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9" "${10:-24}")
+  echo "e2e: $2: $1 pixels: $n"
+  [ "$n" -le 5 ] || fail "$2: $1 pixels where none should be ($n)"
+}
+
+"$app" >"$shots/program.log" 2>&1 &
+pid=$!
+
+# The main window, then the greeting over it.
+wait_windows 2
+main=$(xdotool search --all --onlyvisible --pid "$pid" --name '2\.01' | head -1)
+[ -n "$main" ] || fail "no main window"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+W=$WIDTH H=$HEIGHT
+echo "e2e: main window at $X,$Y size ${W}x$H"
+[ "$W" -ge 790 ] && [ "$H" -ge 443 ] || fail "main window smaller than its design size"
+sleep 0.5
+shot 01-greeting
+# With no window manager to hand it the focus, give it to the box, then press Return.
+box=$(windows | grep -vx "$main" | head -1)
+xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_windows 1
+sleep 0.5
+shot 02-started
+
+# Layout (window coordinates, the window's own design places): the toolbar row is 24
+# high, the chart below it; the floating panels sit at 40,50 on the chart.
+chart_top=24
+plot_x=70 plot_y=$((chart_top + 60)) plot_w=$((W - 100)) plot_h=$((H - chart_top - 60 - 60))
+status_y=$((H - 19))
+expect_no_colour red 02-started "$plot_x" "$plot_y" "$plot_w" "$plot_h" 255 0 0
+
+# 开始: the set-up panel opens with its pale yellow face.
+click 29 12
+shot 03-setup
+expect_colour "set-up panel" 03-setup 60 $((chart_top + 60)) 300 150 255 255 225 5000 4
+
+# Person 1's birthday twelve years back, with the picker's own arrow key, then 测试.
+panel_x=40 panel_y=$((chart_top + 50))
+click $((panel_x + 8 + 56 + 12)) $((panel_y + 40 + 16 + 10))
+xdotool key --delay 60 Down Down Down Down Down Down Down Down Down Down Down Down
+sleep 0.5
+shot 04-birthday
+click $((panel_x + 224 + 32)) $((panel_y + 216 + 12))
+shot 05-tested
+expect_no_colour "set-up panel" 05-tested 60 $((chart_top + 60)) 300 150 255 255 225 4
+# The critical line lies flat, so fewer of its pixels keep their full colour.
+for c in "red 255 0 0 24" "green 0 128 0 24" "teal 0 128 128 24" "fuchsia 255 0 255 40"; do
+  set -- $c
+  expect_colour "$1 curve" 05-tested "$plot_x" "$plot_y" "$plot_w" "$plot_h" "$2" "$3" "$4" 40 "$5"
+done
+caption_before=$(region 05-tested 632 2 165 20)
+status_before=$(region 05-tested 0 "$status_y" 600 19)
+
+# 后年: the period caption and the hint in the status bar change, the curves stay.
+click $((285 + 168 + 28)) 12
+shot 06-next-year
+[ "$(region 06-next-year 632 2 165 20)" != "$caption_before" ] || fail "后年 left the period caption as it was"
+[ "$(region 06-next-year 0 "$status_y" 600 19)" != "$status_before" ] || fail "the status bar did not change"
+expect_colour "red curve" 06-next-year "$plot_x" "$plot_y" "$plot_w" "$plot_h" 255 0 0 40
+
+# 列表: the result panel with its dark memo.
+click $((1 + 56 + 28)) 12
+shot 07-list
+expect_colour "result memo" 07-list $((panel_x + 8)) $((panel_y + 8)) 190 200 58 110 165 10000
+
+# Closing with the toolbar's close button ends the program.
+click $((511 + 97 + 11)) 12
+deadline=$((SECONDS + 10))
+while kill -0 "$pid" 2>/dev/null; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after 退出"
+  sleep 0.2
+done
+wait "$pid" || fail "the program ended with a non-zero exit code"
+pid=
+echo "e2e: passed; screenshots in $shots"
