@@ -24,9 +24,9 @@
 
 namespace {
 
-// The program after a specified-value test of 2001 in the year span; built anew for
-// each repetition, since windows share the calendar.
-std::unique_ptr<TfrmMain> Program()
+// The program after a specified-value test of 2001 in the year span for a person born
+// on `birthday`; built anew for each repetition, since windows share the calendar.
+std::unique_ptr<TfrmMain> Program(const QDate &birthday = QDate(1901, 6, 1))
 {
     Bench::AnswerDesktop(QDate(2001, 12, 25));
     auto w = std::make_unique<TfrmMain>();
@@ -34,7 +34,7 @@ std::unique_ptr<TfrmMain> Program()
     w->SpeedBnYear->click();
     w->SpeedBnNew->click();
     w->SpeedBnDingZhi->click();
-    w->ShengRiDTPicker1->setDate(QDate(1901, 6, 1));
+    w->ShengRiDTPicker1->setDate(birthday);
     for (QLineEdit *box : {w->EdZongHe1, w->EdZhiLi1, w->EdTiLi1, w->EdQingXu1})
         box->setText(QStringLiteral("-99"));
     w->BnCeShi->click();
@@ -164,9 +164,9 @@ enum class Variant { Program, Stepping, Formatting };
 
 // One variant of the listing, with the memo filled (as the user sees it) or without
 // (the text alone); each checks that it made the program's text.
-void RunListing(benchmark::State &state, Variant variant, bool memo)
+void RunListing(benchmark::State &state, Variant variant, bool memo, const QDate &birthday)
 {
-    const std::unique_ptr<TfrmMain> program = Program();
+    const std::unique_ptr<TfrmMain> program = Program(birthday);
     TfrmMain &w = *program;
     w.BuildList(1, 2);
     const QString expected = w.Memo->toPlainText();
@@ -189,21 +189,25 @@ void RunListing(benchmark::State &state, Variant variant, bool memo)
 }
 
 const bool registered = [] {
+    const QDate hundred(1901, 6, 1), one(2000, 6, 1);
     const struct
     {
         const char *name;
         Variant variant;
         bool memo;
+        QDate birthday;
     } benchmarks[] = {
-        {"Listing/Program", Variant::Program, true},
-        {"Listing/SteppingReference", Variant::Stepping, true},
-        {"Listing/FormattingAlone", Variant::Formatting, true},
-        {"ListingText/Program", Variant::Program, false},
-        {"ListingText/SteppingReference", Variant::Stepping, false},
-        {"ListingText/FormattingAlone", Variant::Formatting, false},
+        {"Listing/Program", Variant::Program, true, hundred},
+        {"Listing/SteppingReference", Variant::Stepping, true, hundred},
+        {"Listing/FormattingAlone", Variant::Formatting, true, hundred},
+        {"ListingText/Program", Variant::Program, false, hundred},
+        {"ListingText/SteppingReference", Variant::Stepping, false, hundred},
+        {"ListingText/FormattingAlone", Variant::Formatting, false, hundred},
+        {"ListingText/Program/OneYearOld", Variant::Program, false, one},
     };
     for (const auto &b : benchmarks)
-        benchmark::RegisterBenchmark(b.name, [b](benchmark::State &state) { RunListing(state, b.variant, b.memo); })
+        benchmark::RegisterBenchmark(b.name,
+                                     [b](benchmark::State &state) { RunListing(state, b.variant, b.memo, b.birthday); })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(15)
             ->ReportAggregatesOnly(true);
@@ -215,6 +219,9 @@ const bool registered = [] {
                      "ListingText/SteppingReference", "", 50, false});
     Bench::AddRatio({"The same without the memo: program vs formatting alone", "ListingText/Program",
                      "ListingText/FormattingAlone", "", 2, true});
+    // The listing's cost follows the days of the period, not the person's age.
+    Bench::AddRatio({"Year listing as text, 100 years old vs 1 year old", "ListingText/Program",
+                     "ListingText/Program/OneYearOld", "", 1.2, true});
     return true;
 }();
 

@@ -27,12 +27,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The program after a combined specified-value test of 2001 in the year span, set up
-// through its controls; the list panel is open, as such a run leaves it. Built anew for
-// each repetition: windows share the calendar, so only one may live at a time.
+// The program after a combined specified-value test of the leap year 2004 (367 points a
+// curve) in the year span, set up through its controls; the list panel is open, as such
+// a run leaves it. Built anew for each repetition: windows share the calendar, so only
+// one may live at a time.
 std::unique_ptr<TfrmMain> Program()
 {
-    Bench::AnswerDesktop(QDate(2001, 12, 25));
+    Bench::AnswerDesktop(QDate(2004, 6, 15));
     auto w = std::make_unique<TfrmMain>();
     Bench::ShowAndSettle(*w);
     w->SpeedBnYear->click();
@@ -43,7 +44,7 @@ std::unique_ptr<TfrmMain> Program()
     w->SpeedBnDingZhi->click();
     w->BnCeShi->click();
     Bench::Settle();
-    if (w->DayCount != 365 || !w->CombinedTest() || w->Series4->count() != 366)
+    if (w->DayCount != 366 || !w->CombinedTest() || w->Series4->count() != 367)
         qFatal("redraw benchmark: the combined year test did not run");
     return w;
 }
@@ -62,7 +63,7 @@ struct Floor
         view.setChart(chart);
         auto *x = new QValueAxis;
         auto *y = new QValueAxis;
-        x->setRange(0, 365);
+        x->setRange(0, 366);
         y->setRange(-100, 100);
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
@@ -108,7 +109,7 @@ void RedrawApp(benchmark::State &state)
         w.Chart1->viewport()->repaint();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    if (w.Series1->count() != 366 || w.TestYear != 2001)
+    if (w.Series1->count() != 367 || w.TestYear != 2004)
         state.SkipWithError("the re-checked curve or the period is wrong");
 }
 
