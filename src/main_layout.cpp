@@ -644,6 +644,9 @@ void TfrmMain::WireEvents()
     }
     for (QWidget *handle : std::initializer_list<QWidget *>{PanelLR, GroupBox1, GroupBox2, PanelMemo, LabelRxDay})
         handle->installEventFilter(this);
+    // A focused date picker keeps PgUp/PgDn for itself (see eventFilter).
+    for (QDateEdit *picker : {ZhiDingDTPicker, ShengRiDTPicker1, ShengRiDTPicker2})
+        picker->installEventFilter(this);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
@@ -675,6 +678,17 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
             Guarded([this] { PanelGGClick(); });
         // A label keeps its release: passed on, it would reach the banner as a second click.
         return watched != PanelGG;
+    }
+
+    if (type == QEvent::ShortcutOverride && qobject_cast<QDateEdit *>(watched)) {
+        // PgUp/PgDn page a focused date picker, as in any spin box, rather than step the
+        // chart's period (and close the panel the picker is on).
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            event->accept();
+            return true;
+        }
+        return false;
     }
 
     const bool dragHandle = watched == PanelLR || watched == GroupBox1 || watched == GroupBox2

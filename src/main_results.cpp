@@ -57,8 +57,17 @@ void TfrmMain::PlotCurves()
         critical.append(QPointF(x, 0));
     }
 
-    AxisX->setRange(0, DayCount);
-    AxisX->setTickInterval(YearSpan() ? 30 : 1);
+    // The axis makes its tick labels at every change: a year's range under the month's
+    // one-day interval would make hundreds of them. So the interval widens before the
+    // range grows, and narrows only after the range has shrunk.
+    const qreal interval = YearSpan() ? 30 : 1;
+    if (interval > AxisX->tickInterval()) {
+        AxisX->setTickInterval(interval);
+        AxisX->setRange(0, DayCount);
+    } else {
+        AxisX->setRange(0, DayCount);
+        AxisX->setTickInterval(interval);
+    }
     Series1->replace(intellectual1);
     Series2->replace(physical1);
     Series3->replace(emotional1);

@@ -252,6 +252,15 @@ void TestMainWindow::plotCurves()
         QCOMPARE(w.Series7->at(i).y(), 0.0);
     }
     QCOMPARE(w.AxisX->max(), qreal(points - 1));
+    QCOMPARE(w.AxisX->tickInterval(), yearSpan ? 30.0 : 1.0);
+
+    // Then the other span on the same chart: range and labels follow it either way.
+    fillFor(w, year, month, !yearSpan, 2);
+    w.PlotCurves();
+    QCOMPARE(w.Series1->count(), w.DayCount + 1);
+    QCOMPARE(w.AxisX->min(), 0.0);
+    QCOMPARE(w.AxisX->max(), qreal(w.DayCount));
+    QCOMPARE(w.AxisX->tickInterval(), yearSpan ? 1.0 : 30.0);
 }
 
 void TestMainWindow::plotCurvesHonoursCheckBoxesAndPersons()

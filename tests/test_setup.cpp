@@ -1,8 +1,10 @@
 // The set-up panel, its date and value checks, and the test run, on the real window.
+#include "chartview.h"
 #include "desktopspy.h"
 #include "look.h"
 #include "main.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -82,6 +84,7 @@ private slots:
     void dateChecks_data();
     void dateChecks();
     void heldArrowStopsAtRefusedDate();
+    void pageKeysPageAFocusedPicker();
     void valueBoxes_data();
     void valueBoxes();
 };
@@ -535,6 +538,45 @@ void TestSetup::heldArrowStopsAtRefusedDate()
     QCOMPARE(spy.messages.size(), 1);
     QCOMPARE(spy.beeps, 1);
     QCOMPARE(picker->date(), kToday);
+}
+
+// PgUp/PgDn are the period keys of the window, but a focused date picker pages itself
+// with them: the period stays, and so does the panel the picker is on.
+void TestSetup::pageKeysPageAFocusedPicker()
+{
+    DesktopSpy spy;
+    spy.allowModalDialogs(true);
+    TfrmMain w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(spy.messages.size(), 1);  // the greeting
+    w.SpeedBnNew->click();
+    w.BnCeShi->click();
+    w.SpeedBnNew->click();
+    QVERIFY(w.PanelLR->isVisible());
+    QVERIFY(w.TestYear > 0);
+
+    const int year = w.TestYear, month = w.TestMonth;
+    QDateEdit *picker = w.ShengRiDTPicker1;
+    picker->setFocus();
+    QVERIFY(picker->hasFocus());
+    picker->setCurrentSection(QDateTimeEdit::YearSection);
+    const QDate before = picker->date();
+
+    QTest::keyClick(picker, Qt::Key_PageDown);
+    QCOMPARE(picker->date(), before.addYears(-10));
+    QTest::keyClick(picker, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(picker->date(), before);
+    QCOMPARE(w.TestYear, year);
+    QCOMPARE(w.TestMonth, month);
+    QVERIFY(w.PanelLR->isVisible());
+    QCOMPARE(spy.messages.size(), 1);
+
+    // Anywhere else the keys step the period.
+    w.Chart1->setFocus();
+    QTest::keyClick(w.Chart1, Qt::Key_PageDown);
+    QCOMPARE(w.TestYear * 12 + w.TestMonth, year * 12 + month + 1);
 }
 
 void TestSetup::valueBoxes_data()
