@@ -2,13 +2,14 @@
 
 #include "rhythm.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <functional>
 #include <vector>
 
-// The text lines of the two listings of the result memo, built from the rhythm tables
-// and dates alone so that they need no window.
+// The text of the two listings of the result memo, built from the rhythm tables and
+// dates alone so that they need no window. Both append lines to a text: '\n' goes
+// between two lines, so a text that already holds lines goes on with a new one.
 namespace Listing {
 
 // A plain calendar date.
@@ -21,7 +22,8 @@ struct Date
 
 // The minimum typed into a value box, by the box's tag: 0 to 3 person 1's composite,
 // intellectual, physical and emotional minimum, 4 to 7 person 2's. It may throw (a box
-// holding no number); it is asked only when a test reaches that box, anew each time.
+// holding no number); it is asked only when a test first reaches that box, once in
+// a listing.
 using MinimumOf = std::function<int(int tag)>;
 
 // The line that ends every specified-value listing.
@@ -31,14 +33,14 @@ QString ClosingLine();
 // person 1 (and, with table2, person 2 too) reaches all four minimums, then the
 // closing line. Record i is the day baseDay + i (a day number, see DayNumber). Without
 // table2 the listing is personal. When `minimum` throws, the entries appended before
-// stay in `lines` and the exception goes on to the caller.
-void AppendValueListing(QStringList &lines, const std::vector<RhythmDay> &table1,
+// stay in `text` and the exception goes on to the caller.
+void AppendValueListing(QString &text, const std::vector<RhythmDay> &table1,
                         const std::vector<RhythmDay> *table2, int dayCount, long long baseDay,
                         const MinimumOf &minimum);
 
 // Appends the specified-date listing: the values of `date` for person 1 and, when
 // birth2 is given, person 2. A person born after `date` is listed with zeros, as the
 // chart draws the days before a birthday.
-void AppendDateListing(QStringList &lines, const Date &date, const Date &birth1, const Date *birth2);
+void AppendDateListing(QString &text, const Date &date, const Date &birth1, const Date *birth2);
 
 } // namespace Listing

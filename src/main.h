@@ -167,6 +167,12 @@ public:
     // and birthday exist only after a combined set-up run, so plain runs, plots, steps,
     // listings and labels go by this rather than by the radio buttons.
     int SetupPersons = 0;
+    // While set, PlotCurves and BuildList only note that they were asked (the re-check of
+    // a series box passes through a period that is never painted; see CheckZongHe1Click).
+    bool HoldOutput = false;
+    bool PlotHeld = false;
+    bool ListHeld = false;
+    int HeldListPersons = 0, HeldListMode = 0;
 
     // ---- start-up (main.cpp) ---------------------------------------------------------
     void FormCreate();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QScopedValueRollback>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QPointF>
@@ -22,6 +23,11 @@
 
 void TfrmMain::PlotCurves()
 {
+    if (HoldOutput) {
+        PlotHeld = true;
+        return;
+    }
+    PlotHeld = false;
     if (YearSpan())
         PanelYM->setText(QStringLiteral("   测试：%1年").arg(TestYear));
     else
@@ -299,16 +305,23 @@ void TfrmMain::BuildList(int persons, int mode)
     // Before the first run there are no tables and no birthdays to list from.
     if ((persons != 1 && persons != 2) || (mode != 2 && mode != 3) || DayCount == 0)
         return;
+    if (HoldOutput) {
+        ListHeld = true;
+        HeldListPersons = persons;
+        HeldListMode = mode;
+        return;
+    }
+    ListHeld = false;
     // Person 2's table and birthday belong to a combined set-up run only.
     const bool combined = persons == 2 && CombinedTest();
 
-    QStringList lines;
+    QString text;
     if (mode == 3) {
         const QDate date = ZhiDingDTPicker->date();
         const Listing::Date birth2{BirthY2, BirthM2, BirthD2};
-        Listing::AppendDateListing(lines, {date.year(), date.month(), date.day()},
+        Listing::AppendDateListing(text, {date.year(), date.month(), date.day()},
                                    {BirthY1, BirthM1, BirthD1}, combined ? &birth2 : nullptr);
-        Memo->setPlainText(lines.join(QLatin1Char('\n')));
+        Memo->setPlainText(text);
         return;
     }
 
@@ -316,14 +329,15 @@ void TfrmMain::BuildList(int persons, int mode)
                                        EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2};
     const auto minimum = [&boxes](int tag) { return StrToInt(boxes[tag]->text()); };
     try {
-        Listing::AppendValueListing(lines, Calendar.Table1, combined ? &Calendar.Table2 : nullptr, DayCount,
+        Listing::AppendValueListing(text, Calendar.Table1, combined ? &Calendar.Table2 : nullptr, DayCount,
                                     PeriodBaseDay(), minimum);
     } catch (...) {
-        // The entries found before the unreadable box stay listed.
-        Memo->setPlainText(lines.join(QLatin1Char('\n')));
+        // Whatever was listed before the unreadable box is shown (every box is read
+        // before a first day is listed, so in practice the memo is left empty).
+        Memo->setPlainText(text);
         throw;
     }
-    Memo->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo->setPlainText(text);
 }
 
 // ---- series visibility ------------------------------------------------------------
@@ -348,6 +362,9 @@ void TfrmMain::CheckZongHe1Click(QObject *Sender)
     const int age1 = StartAge1, age2 = StartAge2;
     std::exception_ptr error;
     try {
+        // The year after is only the way to the redraw: its chart and list would be
+        // replaced before they were ever painted, so they are not made.
+        const QScopedValueRollback hold(HoldOutput, true);
         DownBnYearClick();
     } catch (...) {
         error = std::current_exception();
@@ -370,6 +387,16 @@ void TfrmMain::CheckZongHe1Click(QObject *Sender)
         const std::exception_ptr again = RunAndRefresh(true);
         if (!error)
             error = again;
+    }
+    // Whatever the way back did not make again is made now, for the period shown.
+    try {
+        if (PlotHeld)
+            PlotCurves();
+        if (ListHeld)
+            BuildList(HeldListPersons, HeldListMode);
+    } catch (...) {
+        if (!error)
+            error = std::current_exception();
     }
     if (error)
         std::rethrow_exception(error);

@@ -28,6 +28,12 @@ RhythmDay Day(int intellectual, int physical, int emotional)
 const QString Rule = QStringLiteral("========================");
 const QString Closing = QStringLiteral("  以下没有符合条件的数据");
 
+// The lines of a listing's text; none for an empty text.
+QStringList LinesOf(const QString &text)
+{
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestListing : public QObject
@@ -50,7 +56,7 @@ void TestListing::valueListing_data()
     QTest::addColumn<long long>("baseDay");
     QTest::addColumn<QStringList>("minimums");  // the eight boxes' texts, in tag order
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QList<int>>("reads");      // tags of the boxes read, in order
+    QTest::addColumn<QList<int>>("reads");      // tags of the boxes read, in order, each once
 
     const QStringList standard = {"35", "0", "0", "0", "0", "0", "0", "0"};
 
@@ -64,9 +70,9 @@ void TestListing::valueListing_data()
         << QStringList{"1:2002-3-1综合1=35", "        智力1=40", "        体力1=30", "        情绪1=36", Rule,
                        "2:2002-3-3综合1=50", "        智力1=100", "        体力1=50", "        情绪1=0", Rule,
                        Closing}
-        << QList<int>{0, 0, 1, 2, 3, 0, 1, 2, 0, 1, 2, 3};
+        << QList<int>{0, 1, 2, 3};
 
-    // Person 2's boxes are read only for a day that person 1 passes; the dates run over
+    // Person 2's boxes are reached only on a day that person 1 passes; the dates run over
     // the turn of the year.
     QTest::newRow("combined: both must pass")
         << Table{Day(10, 20, 30), Day(-1, 50, 50), Day(18, 26, 22), Day(5, 5, 5)}
@@ -75,15 +81,19 @@ void TestListing::valueListing_data()
         << QStringList{"0", "0", "0", "0", "10", "-50", "-99", "-50"}
         << QStringList{"1:2002-1-1俩人的数据", "   综合1=22   综合2=15", "   智力1=18   智力2=81",
                        "   体力1=26   体力2=-97", "   情绪1=22   情绪2=62", Rule, Closing}
-        << QList<int>{0, 1, 2, 3, 4,         // person 2's composite -10 fails
-                      0, 1,                  // person 1's intellectual fails
-                      0, 1, 2, 3, 4, 5, 6, 7,
-                      0, 1, 2, 3, 4};        // person 2's composite 0 fails
+        << QList<int>{0, 1, 2, 3, 4,  // person 2's composite -10 fails on the first day
+                      5, 6, 7};       // the third day passes every box
 
     QTest::newRow("no day passes")
         << Table{Day(0, 0, 0), Day(100, -1, 100), Day(99, 99, 99)} << Table{}
         << DayNumber(2001, 1, 1) << QStringList{"35", "0", "0", "100", "0", "0", "0", "0"}
-        << QStringList{Closing} << QList<int>{0, 0, 1, 2, 0, 1, 2, 3};
+        << QStringList{Closing} << QList<int>{0, 1, 2, 3};
+
+    // A box that no test reaches is never read: the day fails at the composite.
+    QTest::newRow("first box fails every day")
+        << Table{Day(0, 0, 0), Day(10, 10, 10)} << Table{}
+        << DayNumber(2001, 1, 1) << QStringList{"35", "", "", "", "", "", "", ""}
+        << QStringList{Closing} << QList<int>{0};
 }
 
 void TestListing::valueListing()
@@ -100,51 +110,45 @@ void TestListing::valueListing()
         read.append(tag);
         return StrToInt(minimums.at(tag));
     };
-    QStringList out;
+    QString out;
     Listing::AppendValueListing(out, table1, table2.empty() ? nullptr : &table2,
                                 static_cast<int>(table1.size()) - 1, baseDay, minimum);
-    QCOMPARE(out, lines);
+    QCOMPARE(LinesOf(out), lines);
     QCOMPARE(read, reads);
 }
 
 void TestListing::unreadableMinimum_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("failingRead");  // the read that fails; 0: the box's text always fails
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("linesKept");
 
-    QTest::newRow("empty box") << QString() << 0 << QStringLiteral("'' is not a valid integer value") << 0;
-    QTest::newRow("lone minus") << QStringLiteral("-") << 0 << QStringLiteral("'-' is not a valid integer value")
-                                << 0;
-    // A reader that fails only after the first entry: that entry's lines stay.
-    QTest::newRow("after one entry") << QString() << 5 << QStringLiteral("'' is not a valid integer value") << 5;
+    QTest::newRow("empty box") << QString() << QStringLiteral("'' is not a valid integer value");
+    QTest::newRow("lone minus") << QStringLiteral("-") << QStringLiteral("'-' is not a valid integer value");
 }
 
+// The intellectual box holds no number. The first day fails at the composite and never
+// reaches it; the second does, and the listing stops there with nothing listed.
 void TestListing::unreadableMinimum()
 {
     QFETCH(QString, text);
-    QFETCH(int, failingRead);
     QFETCH(QString, message);
-    QFETCH(int, linesKept);
 
-    const Table table(10, Day(50, 50, 50));
-    int reads = 0;
+    Table table(10, Day(50, 50, 50));
+    table[0] = Day(0, 0, 0);
+    QList<int> read;
     const Listing::MinimumOf minimum = [&](int tag) {
-        ++reads;
-        const bool fails = failingRead == 0 ? tag == 1 : reads == failingRead;
-        return StrToInt(fails ? text : QStringLiteral("0"));
+        read.append(tag);
+        return StrToInt(tag == 1 ? text : QStringLiteral("35"));
     };
-    QStringList out;
+    QString out;
     try {
         Listing::AppendValueListing(out, table, nullptr, 9, DayNumber(2001, 1, 1), minimum);
         QFAIL("the listing went past a box without a number");
     } catch (const EConvertError &e) {
         QCOMPARE(e.Message(), message);
     }
-    QCOMPARE(out.size(), linesKept);
-    if (linesKept > 0)
-        QCOMPARE(out.first(), QStringLiteral("1:2001-1-1综合1=50"));
+    QCOMPARE(read, (QList<int>{0, 1}));
+    QCOMPARE(out, QString());
 }
 
 void TestListing::dateListing_data()
@@ -190,9 +194,9 @@ void TestListing::dateListing()
     QFETCH(std::optional<Listing::Date>, birth2);
     QFETCH(QStringList, lines);
 
-    QStringList out;
+    QString out;
     Listing::AppendDateListing(out, date, birth1, birth2 ? &*birth2 : nullptr);
-    QCOMPARE(out, lines);
+    QCOMPARE(LinesOf(out), lines);
 }
 
 QTEST_GUILESS_MAIN(TestListing)

@@ -86,23 +86,51 @@ struct SteppingCalendar
     }
 };
 
-QString Entry(int n, int year, int month, int day, const RhythmDay &d)
+// Both the reference and the floor write the text the quickest plain way: into one
+// reserved string, numbers made in place, so that they differ from the program only in
+// what they leave out or add.
+void AppendNumber(QString &text, int value)
 {
-    return QString::number(n) + QLatin1Char(':') + QString::number(year) + QLatin1Char('-')
-           + QString::number(month) + QLatin1Char('-') + QString::number(day) + QStringLiteral("综合1=")
-           + QString::number(Composite(d)) + QLatin1Char('\n') + QStringLiteral("        智力1=")
-           + QString::number(d.Intellectual) + QLatin1Char('\n') + QStringLiteral("        体力1=")
-           + QString::number(d.Physical) + QLatin1Char('\n') + QStringLiteral("        情绪1=")
-           + QString::number(d.Emotional) + QLatin1Char('\n') + QStringLiteral("========================");
+    char16_t digits[12];
+    char16_t *at = digits + 12;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--at = u'-';
+    text += QStringView(at, digits + 12);
+}
+
+void AppendEntry(QString &text, int n, int year, int month, int day, const RhythmDay &d)
+{
+    AppendNumber(text, n);
+    text += QLatin1Char(':');
+    AppendNumber(text, year);
+    text += QLatin1Char('-');
+    AppendNumber(text, month);
+    text += QLatin1Char('-');
+    AppendNumber(text, day);
+    text += u"综合1=";
+    AppendNumber(text, Composite(d));
+    text += u"\n        智力1=";
+    AppendNumber(text, d.Intellectual);
+    text += u"\n        体力1=";
+    AppendNumber(text, d.Physical);
+    text += u"\n        情绪1=";
+    AppendNumber(text, d.Emotional);
+    text += u"\n========================\n";
 }
 
 // (a): the listing with each listed day dated by stepping from the birthday over the
-// person's age on that day; the boxes read as the program reads them, test by test.
+// person's age on that day; the boxes read test by test on every day.
 QString SteppingListing(const TfrmMain &w)
 {
     const QLineEdit *const boxes[4] = {w.EdZongHe1, w.EdZhiLi1, w.EdTiLi1, w.EdQingXu1};
     SteppingCalendar cursor;
-    QStringList lines;
+    QString text;
+    text.reserve((w.DayCount + 1) * 80);
     int n = 1;
     for (int i = 0; i <= w.DayCount; ++i) {
         const RhythmDay &d = Calendar.Table1[size_t(i)];
@@ -110,10 +138,9 @@ QString SteppingListing(const TfrmMain &w)
             || d.Physical < StrToInt(boxes[2]->text()) || d.Emotional < StrToInt(boxes[3]->text()))
             continue;
         cursor.StepDays(StartAge1 + i, w.BirthY1, w.BirthM1, w.BirthD1);
-        lines << Entry(n++, cursor.Year, cursor.Month, cursor.Day, d);
+        AppendEntry(text, n++, cursor.Year, cursor.Month, cursor.Day, d);
     }
-    lines << Listing::ClosingLine();
-    return lines.join(QLatin1Char('\n'));
+    return text + Listing::ClosingLine();
 }
 
 // (b): what is listed, worked out beforehand; only the text is made.
@@ -139,25 +166,19 @@ QString FormattingAlone(const std::vector<Listed> &listed)
     QString text;
     text.reserve(int(listed.size()) * 80);
     int n = 1;
-    for (const Listed &l : listed) {
-        text += QString::number(n++) + QLatin1Char(':') + QString::number(l.year) + QLatin1Char('-')
-                + QString::number(l.month) + QLatin1Char('-') + QString::number(l.day) + QStringLiteral("综合1=")
-                + QString::number(Composite(l.values)) + QStringLiteral("\n        智力1=")
-                + QString::number(l.values.Intellectual) + QStringLiteral("\n        体力1=")
-                + QString::number(l.values.Physical) + QStringLiteral("\n        情绪1=")
-                + QString::number(l.values.Emotional) + QStringLiteral("\n========================\n");
-    }
+    for (const Listed &l : listed)
+        AppendEntry(text, n++, l.year, l.month, l.day, l.values);
     return text + Listing::ClosingLine();
 }
 
-// The program's lines without the memo: what BuildList hands to it.
+// The program's text without the memo: what BuildList hands to it.
 QString ProgramLines(const TfrmMain &w)
 {
     const QLineEdit *const boxes[4] = {w.EdZongHe1, w.EdZhiLi1, w.EdTiLi1, w.EdQingXu1};
     const auto minimum = [&boxes](int tag) { return StrToInt(boxes[tag]->text()); };
-    QStringList lines;
-    Listing::AppendValueListing(lines, Calendar.Table1, nullptr, w.DayCount, w.PeriodBaseDay(), minimum);
-    return lines.join(QLatin1Char('\n'));
+    QString text;
+    Listing::AppendValueListing(text, Calendar.Table1, nullptr, w.DayCount, w.PeriodBaseDay(), minimum);
+    return text;
 }
 
 enum class Variant { Program, Stepping, Formatting };
