@@ -159,6 +159,7 @@ private slots:
     void seriesBoxes_data();
     void seriesBoxes();
     void seriesBoxBeforeFirstTest();
+    void seriesBoxOpensTheDateList();
 };
 
 void TestResults::navigation_data()
@@ -713,6 +714,30 @@ void TestResults::seriesBoxBeforeFirstTest()
     QCOMPARE(w.Series1->count(), 0);
     QCOMPARE(w.Series2->count(), 32);
     QCOMPARE(w.Series8->count(), 32);
+}
+
+// A series box re-checked while the list is closed but due to open: the run on the way
+// opens it, and it holds the specified date's values, not what it held before.
+void TestResults::seriesBoxOpensTheDateList()
+{
+    DesktopSpy spy;
+    TfrmMain w;
+    SetUpRun(w, false, Born2000, QDate(), 3);
+    const QString list = w.Memo->toPlainText();
+    QVERIFY(list.contains(QStringLiteral("指定日期")));
+    w.SpeedBnNew->click();
+    w.BnQuXiao->click();
+    QVERIFY(w.PanelMemo->isHidden());
+    QVERIFY(w.AutoList);
+    w.Memo->setPlainText(QStringLiteral("stale"));
+
+    w.CheckTiLi1->click();
+    w.CheckTiLi1->click();
+    QVERIFY(!w.PanelMemo->isHidden());
+    QCOMPARE(w.Memo->toPlainText(), list);
+    const QString drawn = DrawnMismatch(w, Born2000, QDate());
+    QVERIFY2(drawn.isEmpty(), qPrintable(drawn));
+    QCOMPARE(spy.messages, QStringList());
 }
 
 QTEST_MAIN(TestResults)
