@@ -545,7 +545,6 @@ void TestSetup::heldArrowStopsAtRefusedDate()
 void TestSetup::pageKeysPageAFocusedPicker()
 {
     DesktopSpy spy;
-    spy.allowModalDialogs(true);
     TfrmMain w;
     w.show();
     QApplication::setActiveWindow(&w);
