@@ -172,7 +172,6 @@ public:
     bool HoldOutput = false;
     bool PlotHeld = false;
     bool ListHeld = false;
-    int HeldListPersons = 0, HeldListMode = 0;
 
     // ---- start-up (main.cpp) ---------------------------------------------------------
     void FormCreate();

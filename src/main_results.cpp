@@ -307,8 +307,6 @@ void TfrmMain::BuildList(int persons, int mode)
         return;
     if (HoldOutput) {
         ListHeld = true;
-        HeldListPersons = persons;
-        HeldListMode = mode;
         return;
     }
     ListHeld = false;
@@ -392,8 +390,8 @@ void TfrmMain::CheckZongHe1Click(QObject *Sender)
     try {
         if (PlotHeld)
             PlotCurves();
-        if (ListHeld)
-            BuildList(HeldListPersons, HeldListMode);
+        if (ListHeld)  // asked, as every list refresh is, for the persons and mode in force
+            BuildList(ListPersons(), PickedMode);
     } catch (...) {
         if (!error)
             error = std::current_exception();
