@@ -395,10 +395,8 @@ void TestMainWindow::shortcuts()
     DesktopSpy spy;
     spy.allowModalDialogs(true);
     TfrmMain w;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTRY_COMPARE(spy.messages.size(), 1);  // the greeting
+    QVERIFY(spy.showActiveAndGreeted(w));
+    QCOMPARE(spy.messages.size(), 1);  // the greeting
 
     auto *target = w.findChild<QToolButton *>(button);
     QVERIFY(target);

@@ -4,7 +4,6 @@
 #include "look.h"
 #include "main.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -546,10 +545,8 @@ void TestSetup::pageKeysPageAFocusedPicker()
 {
     DesktopSpy spy;
     TfrmMain w;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTRY_COMPARE(spy.messages.size(), 1);  // the greeting
+    QVERIFY(spy.showActiveAndGreeted(w));
+    QCOMPARE(spy.messages.size(), 1);  // the greeting
     w.SpeedBnNew->click();
     w.BnCeShi->click();
     w.SpeedBnNew->click();

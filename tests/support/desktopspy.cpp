@@ -56,3 +56,10 @@ void DesktopSpy::checkForModal()
         QTest::qFail("an unexpected modal dialog was left open", __FILE__, __LINE__);
     }
 }
+
+bool DesktopSpy::showActiveAndGreeted(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] { return !messages.isEmpty(); });
+}

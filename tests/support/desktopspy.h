@@ -31,6 +31,9 @@ public:
     QStringList unexpectedDialogs;
 
     void clear();
+    // Shows the window as the active one, so that its shortcut keys work, and waits for
+    // its greeting (the first message). False when either never comes.
+    bool showActiveAndGreeted(QWidget &window);
     // Lets real modal dialogs through (for tests that drive them) until the spy is destroyed.
     void allowModalDialogs(bool allow) { m_allowModal = allow; }
 
