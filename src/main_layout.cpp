@@ -644,9 +644,9 @@ void TfrmMain::WireEvents()
     }
     for (QWidget *handle : std::initializer_list<QWidget *>{PanelLR, GroupBox1, GroupBox2, PanelMemo, LabelRxDay})
         handle->installEventFilter(this);
-    // A focused date picker keeps PgUp/PgDn for itself (see eventFilter).
-    for (QDateEdit *picker : {ZhiDingDTPicker, ShengRiDTPicker1, ShengRiDTPicker2})
-        picker->installEventFilter(this);
+    // The controls that page with PgUp/PgDn keep those keys while focused (see eventFilter).
+    for (QWidget *pager : std::initializer_list<QWidget *>{ZhiDingDTPicker, ShengRiDTPicker1, ShengRiDTPicker2, Memo})
+        pager->installEventFilter(this);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
@@ -680,9 +680,10 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         return watched != PanelGG;
     }
 
-    if (type == QEvent::ShortcutOverride && qobject_cast<QDateEdit *>(watched)) {
-        // PgUp/PgDn page a focused date picker, as in any spin box, rather than step the
-        // chart's period (and close the panel the picker is on).
+    if (type == QEvent::ShortcutOverride && (qobject_cast<QDateEdit *>(watched) || watched == Memo)) {
+        // PgUp/PgDn page a focused date picker or the result list, as in any spin box or
+        // text, rather than step the chart's period (a step would also close the set-up
+        // panel a picker is on, and rewrite the list being read).
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
             event->accept();

@@ -1,5 +1,6 @@
 // Period navigation, the result list and its listings, and the series boxes, driven
 // through the real window and its test runs.
+#include "chartview.h"
 #include "desktopspy.h"
 #include "main.h"
 
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -160,6 +162,7 @@ private slots:
     void seriesBoxes();
     void seriesBoxBeforeFirstTest();
     void seriesBoxOpensTheDateList();
+    void pageKeysScrollAFocusedList();
 };
 
 void TestResults::navigation_data()
@@ -738,6 +741,41 @@ void TestResults::seriesBoxOpensTheDateList()
     const QString drawn = DrawnMismatch(w, Born2000, QDate());
     QVERIFY2(drawn.isEmpty(), qPrintable(drawn));
     QCOMPARE(spy.messages, QStringList());
+}
+
+// PgUp/PgDn step the period, but the focused result list pages through its lines with
+// them and keeps its period; once the chart has focus again they step.
+void TestResults::pageKeysScrollAFocusedList()
+{
+    DesktopSpy spy;
+    TfrmMain w;
+    QVERIFY(spy.showActiveAndGreeted(w));
+    QCOMPARE(spy.messages.size(), 1);  // the greeting
+    w.SpeedBnNew->click();
+    w.SpeedBnDingZhi->click();
+    for (QLineEdit *box : {w.EdZongHe1, w.EdZhiLi1, w.EdTiLi1, w.EdQingXu1})
+        box->setText(QStringLiteral("-99"));
+    TfrmMain::SetPickerDate(w.ShengRiDTPicker1, Born2000);
+    w.BnCeShi->click();
+    QVERIFY(!w.PanelMemo->isHidden());
+    const QString list = w.Memo->toPlainText();
+    QCOMPARE(w.Memo->blockCount(), 32 * 5 + 1);  // every day of December listed
+    const int year = w.TestYear, month = w.TestMonth;
+
+    w.Memo->setFocus();
+    QVERIFY(w.Memo->hasFocus());
+    QScrollBar *scroll = w.Memo->verticalScrollBar();
+    QCOMPARE(scroll->value(), 0);
+    QTest::keyClick(w.Memo, Qt::Key_PageDown);
+    QVERIFY(scroll->value() > 0);
+    QCOMPARE(w.TestYear, year);
+    QCOMPARE(w.TestMonth, month);
+    QCOMPARE(w.Memo->toPlainText(), list);
+
+    w.Chart1->setFocus();
+    QTest::keyClick(w.Chart1, Qt::Key_PageDown);
+    QCOMPARE(w.TestYear * 12 + w.TestMonth, year * 12 + month + 1);
+    QCOMPARE(spy.messages.size(), 1);
 }
 
 QTEST_MAIN(TestResults)
