@@ -115,6 +115,14 @@ void AppendPairedValues(Lines &lines, const RhythmDay &one, const RhythmDay &two
     lines() << u"   情绪1=" << one.Emotional << u"   情绪2=" << two.Emotional;
 }
 
+// The three rhythm lines that follow one person's composite value.
+void AppendRhythmLines(Lines &lines, const RhythmDay &one)
+{
+    lines() << u"        智力1=" << one.Intellectual;
+    lines() << u"        体力1=" << one.Physical;
+    lines() << u"        情绪1=" << one.Emotional;
+}
+
 void AppendDate(Lines &lines, int year, int month, int day)
 {
     lines << year << QLatin1Char('-') << month << QLatin1Char('-') << day;
@@ -152,9 +160,7 @@ void AppendValueListing(QString &text, const std::vector<RhythmDay> &table1,
             AppendPairedValues(lines, one, (*table2)[static_cast<std::size_t>(i)]);
         } else {
             lines << u"综合1=" << Composite(one);
-            lines() << u"        智力1=" << one.Intellectual;
-            lines() << u"        体力1=" << one.Physical;
-            lines() << u"        情绪1=" << one.Emotional;
+            AppendRhythmLines(lines, one);
         }
         lines() << Rule;
         ++entry;
@@ -177,9 +183,7 @@ void AppendDateListing(QString &text, const Date &date, const Date &birth1, cons
         AppendPairedValues(lines, one, ValuesOn(date, *birth2));
     } else {
         lines() << u"        综合1=" << Composite(one);
-        lines() << u"        智力1=" << one.Intellectual;
-        lines() << u"        体力1=" << one.Physical;
-        lines() << u"        情绪1=" << one.Emotional;
+        AppendRhythmLines(lines, one);
     }
 }
 
