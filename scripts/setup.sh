@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick xdotool
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
+  at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 qt6-base-private-dev
 )
 
 missing=()

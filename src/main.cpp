@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "accessibility.h"
 #include "convert.h"
 #include "desktop.h"
 
@@ -28,8 +29,10 @@ TfrmMain::TfrmMain(QWidget *parent)
     StartAge2 = 0;
     frmMain = this;
 
+    Accessibility::InstallFactory();
     BuildLayout();
     WireEvents();
+    Accessibility::Attach(*this);
     FormCreate();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "chartview.h"
+#include "datepicker.h"
 #include "look.h"
 
 #include <QAbstractButton>
@@ -283,7 +284,7 @@ void TfrmMain::BuildLayout()
 
     const QString shortDate = QLocale(QLocale::Chinese, QLocale::China).dateFormat(QLocale::ShortFormat);
     auto makePicker = [&](QWidget *parent, const char *name, int x, int y) {
-        QDateEdit *picker = Make<QDateEdit>(parent, name, x, y, 97, 21);
+        QDateEdit *picker = Make<DatePicker>(parent, name, x, y, 97, 21);
         picker->setCalendarPopup(false);
         picker->setDisplayFormat(shortDate);
         picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -547,6 +548,12 @@ void TfrmMain::NameForAssistiveTools()
             name = group->title();
         if (!name.isEmpty())
             widget->setAccessibleName(name.trimmed());
+    }
+    // Labels whose text changes are read by that text, as Qt reads a label without a
+    // name, and each new text is announced; what they are for becomes the description.
+    for (QLabel *live : {PanelYM, LabelRxDay, StatusPanels[1], StatusPanels[2]}) {
+        live->setAccessibleDescription(live->accessibleName());
+        live->setAccessibleName(QString());
     }
 }
 

@@ -1,6 +1,7 @@
 // Plotting, period navigation, the result list and its listings, series visibility.
 #include "main.h"
 
+#include "accessibility.h"
 #include "chartview.h"
 #include "convert.h"
 #include "desktop.h"
@@ -160,6 +161,7 @@ void TfrmMain::RefuseStep(const QString &warning)
 {
     Desktop::Beep();
     StatusPanels[2]->setText(warning);
+    Accessibility::AnnounceWarning(StatusPanels[2]);
 }
 
 void TfrmMain::ShowBannerNotice(const QString &notice)

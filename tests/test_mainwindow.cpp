@@ -4,6 +4,7 @@
 #include "desktopspy.h"
 #include "main.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -361,7 +362,9 @@ void TestMainWindow::everyControlHasAnAccessibleName()
         // Qt's own inner parts (spin box editors, scroll bars, viewports) are named by Qt.
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
-        if (widget->accessibleName().isEmpty())
+        // What a screen reader gets: the set name, or the text of a label read by its text.
+        const QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
             unnamed << name;
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
+#pragma once
+
+#include <QDateEdit>
+
+// A date picker that takes typed dates as desktop date pickers do: a click into a
+// section selects it, so that typing replaces it, and a separator typed right after a
+// section was completed (and the picker moved on by itself) is not taken as a second
+// move. Any separator sign moves on to the next section, whatever the date format's is.
+class DatePicker : public QDateEdit
+{
+    Q_OBJECT
+
+public:
+    explicit DatePicker(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_movedOn = false;  // the last key completed a section and moved to the next
+};
