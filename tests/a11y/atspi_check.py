@@ -182,6 +182,7 @@ def main():
         today = datetime.date.today()
         period = need(frame, description="测试期间")
         wait_for("the period caption", lambda: period.name.strip() == "测试：%d年%d月" % (today.year, today.month))
+        first_period = period.name.strip()
         age = need(frame, description="日龄")
         wait_for("the age line", lambda: age.name == "您出生了%d天" % (today - BIRTHDAY).days)
         memo = need(frame, name="测试结果")
@@ -201,11 +202,19 @@ def main():
         wait_for("the warning", lambda: warning.name == "  警告提示：无法退到上一年！")
         if period.name.strip() != "测试：%d年%d月" % (BIRTHDAY.year, today.month):
             raise CheckFailed("the refused step moved the period")
+
+        step = "open About through its action, which returns while the window is open"
+        act(need(frame, name="关于"), "Press")  # fails when the action holds the caller
+        about = wait_for("the About window", lambda: [w for w in app if w.name == "关于------"])[0]
+        act(need(about, name="关闭", role=pyatspi.ROLE_PUSH_BUTTON), "Press")
+        wait_for("the About window closes", lambda: not [w for w in app if w.name == "关于------"])
     except CheckFailed as error:
         print("AT-SPI check failed at step '%s': %s" % (step, error))
         print(dump(app))
         return 1
-    print("AT-SPI check passed: %d controls found; %s" % (len(NAMED) + len(DESCRIBED), warning.name.strip()))
+    print("AT-SPI check passed: %d named controls found; read %r, %r, %d listed days; after %d year steps: %r"
+          % (len(NAMED) + len(DESCRIBED), first_period, age.name, len(composites), today.year - BIRTHDAY.year,
+             warning.name.strip()))
     return 0
 
 
