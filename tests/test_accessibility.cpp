@@ -99,6 +99,7 @@ private slots:
     void buttonsExposeRoleAndState();
     void actionsRunTheClickHandlers_data();
     void actionsRunTheClickHandlers();
+    void seriesBoxActionRunsItsHandler();
     void disabledButtonsDoNothing_data();
     void disabledButtonsDoNothing();
     void actionReturnsBeforeAModalWindowOpens_data();
@@ -268,6 +269,21 @@ void TestAccessibility::actionsRunTheClickHandlers()
     Act(w.BnCeShi, QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(w.DayCount != 0);
     QCOMPARE(w.RunMode, pickedMode);
+}
+
+void TestAccessibility::seriesBoxActionRunsItsHandler()
+{
+    DesktopSpy spy;
+    TfrmMain w;
+    RunTest(w, QDate(1990, 5, 1));
+    QCOMPARE(w.Series1->count(), w.DayCount + 1);
+    Act(w.CheckZhiLi1, QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(!w.CheckZhiLi1->isChecked());
+    QCOMPARE(w.Series1->count(), 0);  // the handler hid the curve
+    Act(w.CheckZhiLi1, QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(w.CheckZhiLi1->isChecked());
+    QCOMPARE(w.Series1->count(), w.DayCount + 1);  // and drew it again
+    QCOMPARE(w.TestYear, 2001);
 }
 
 void TestAccessibility::disabledButtonsDoNothing_data()
