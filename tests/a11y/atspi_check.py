@@ -191,6 +191,11 @@ def main():
         if any(v < MINIMUM for v in composites):
             raise CheckFailed("a listed day is below the minimum: %r" % composites)
 
+        step = "read the chart's text alternative"
+        chart = need(frame, name="节律曲线图", role=pyatspi.ROLE_CHART)
+        first_day = "测试：%d年%d月\n%d-%d-1\n综合（1）：" % (today.year, today.month, today.year, today.month)
+        wait_for("the period and its first day's values", lambda: chart.description.startswith(first_day))
+
         step = "step a year back past the birth year and read the warning"
         back = need(frame, name="前年")
         for year in range(today.year - 1, BIRTHDAY.year - 1, -1):
