@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QToolButton>
 #include <QToolTip>
 
 namespace {
