@@ -34,6 +34,7 @@ Sharing::Sharing(TfrmMain &window)
     setObjectName(QStringLiteral("Sharing"));
     m_menu = new QMenu(window.Chart1);
     m_menu->setObjectName(QStringLiteral("ChartMenu"));
+    m_menu->setAccessibleName(QStringLiteral("图表菜单"));
 
     struct Command
     {
