@@ -87,10 +87,22 @@ void Paint(QPainter *painter, const Source &source)
 
     const QPoint origin = viewport->geometry().topLeft() - QPoint(0, TitleHeight);
     painter->setClipRect(chartRect);
+    const bool onPrinter = painter->device() && painter->device()->devType() == QInternal::Printer;
     for (QWidget *overlay : source.overlays) {
         if (overlay->isHidden())
             continue;
-        overlay->render(painter, overlay->geometry().topLeft() - origin, QRegion(), QWidget::DrawChildren);
+        const QPoint at = overlay->geometry().topLeft() - origin;
+        if (!onPrinter) {
+            overlay->render(painter, at, QRegion(), QWidget::DrawChildren);
+            continue;
+        }
+        // Qt renders a widget onto a printer through a bitmap of its screen size, coarse
+        // on paper: give it one at four times that.
+        QImage image(overlay->size() * 4, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(4);
+        image.fill(Qt::transparent);
+        overlay->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter->drawImage(QRectF(at, QSizeF(overlay->size())), image);
     }
     painter->restore();
 }

@@ -96,6 +96,8 @@ void PrintPreview(QWidget *parent, const QString &documentName, const std::funct
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(AppTitle());
     preview.setWindowModality(Qt::ApplicationModal);
+    if (parent)  // its own size shows too little of the page to judge it
+        preview.resize(parent->window()->size() * 4 / 5);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter *target) { paint(target); });
     preview.exec();
