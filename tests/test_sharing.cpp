@@ -215,6 +215,13 @@ void TestSharing::saveChart()
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox().size(), PictureSize(w));
         QVERIFY(bytes.contains("<path"));
+        // The curves are vector lines in their series' colours, not a bitmap.
+        QVERIFY(!bytes.contains("<image"));
+        for (const char *colour : {"#ff0000", "#008000"}) {
+            const QRegularExpression curve(QStringLiteral("stroke=\"%1\"[^>]*stroke-width=\"1.5\"[^>]*>\\s*<(polyline|path) ")
+                                               .arg(QLatin1String(colour)));
+            QVERIFY2(curve.match(QString::fromUtf8(bytes)).hasMatch(), colour);
+        }
         // Text stays text: the title, the legend and the axis labels can be found in the
         // file (the legend's titles in runs of one font each).
         for (const char *text : {"测试：2001年12月", "智力（", "临界值", ">-100<"})
