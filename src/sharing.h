@@ -38,8 +38,6 @@ public:
     // "2001年12月" or "2001年": the tested period, as the caption panel names it.
     QString PeriodText() const;
 
-    QMenu *Menu() const { return m_menu; }
-
 private:
     void ShowMenu(const QPoint &pos);
     QString AskFileName(const QString &caption, const QString &name, const QStringList &filters,

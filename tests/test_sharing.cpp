@@ -49,9 +49,9 @@ const QColor Green(0, 128, 0);  // 体力（1）
 
 // A personal test of December 2001 (today is pinned to 25 December 2001) in `mode`; with
 // the start-up minimums this person passes on two days.
-void RunTest(TfrmMain &w, int mode)
+void RunTest(TfrmMain &w, int mode, bool yearSpan = false)
 {
-    w.SpeedBnMonth->setChecked(true);
+    (yearSpan ? w.SpeedBnYear : w.SpeedBnMonth)->setChecked(true);
     w.SpeedBnNew->click();
     w.RadioBnOne->click();
     (mode == 1 ? w.SpeedBnBiaoZhun : mode == 2 ? w.SpeedBnDingZhi : w.SpeedBnRiQi)->click();
@@ -455,16 +455,19 @@ void TestSharing::copyChart()
 void TestSharing::printToPdf_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("yearSpan");
     QTest::addColumn<bool>("listShown");
-    QTest::addColumn<int>("pages");
-    QTest::newRow("chart only") << 1 << false << 1;
-    QTest::newRow("list closed") << 2 << false << 1;
-    QTest::newRow("list shown") << 2 << true << 2;
+    QTest::addColumn<int>("pages");  // 0: more than two
+    QTest::newRow("chart only") << 1 << false << false << 1;
+    QTest::newRow("list closed") << 2 << false << false << 1;
+    QTest::newRow("list shown") << 2 << false << true << 2;
+    QTest::newRow("a year's list over pages") << 2 << true << true << 0;
 }
 
 void TestSharing::printToPdf()
 {
     QFETCH(int, mode);
+    QFETCH(bool, yearSpan);
     QFETCH(bool, listShown);
     QFETCH(int, pages);
 
@@ -473,7 +476,7 @@ void TestSharing::printToPdf()
     DesktopSpy spy;
     TfrmMain w;
     QVERIFY(spy.showActiveAndGreeted(w));
-    RunTest(w, mode);
+    RunTest(w, mode, yearSpan);
     if (!listShown && !w.PanelMemo->isHidden())
         w.Button3->click();
     QCOMPARE(!w.PanelMemo->isHidden(), listShown);
@@ -490,7 +493,10 @@ void TestSharing::printToPdf()
     QCOMPARE(spy.printJobs, 1);
     const QByteArray bytes = ReadAll(path);
     QVERIFY(bytes.startsWith("%PDF"));
-    QCOMPARE(PdfPages(bytes), pages);
+    if (pages)
+        QCOMPARE(PdfPages(bytes), pages);
+    else
+        QVERIFY2(PdfPages(bytes) > 2, qPrintable(QString::number(PdfPages(bytes))));
 }
 
 void TestSharing::printKeyOpensThePreview()
