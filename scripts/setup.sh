@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6 libxkbcommon-dev
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6 qt6-svg-dev libxkbcommon-dev
   qt6-qpa-plugins libgl-dev
   libjpeg-dev
   libgtest-dev libbenchmark-dev

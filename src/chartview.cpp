@@ -23,6 +23,8 @@ void ChartView::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         m_scrolling = true;
         m_scrollLast = pos;
+        m_rightPress = pos;
+        m_scrollMoved = false;
         event->accept();
         return;
     }
@@ -34,6 +36,7 @@ void ChartView::mouseMoveEvent(QMouseEvent *event)
     if (m_scrolling) {
         const QPoint pos = event->position().toPoint();
         const QPoint delta = pos - m_scrollLast;
+        m_scrollMoved = m_scrollMoved || pos != m_rightPress;
         chart()->scroll(-delta.x(), delta.y());
         m_scrollLast = pos;
         event->accept();
@@ -62,6 +65,8 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton && m_scrolling) {
         m_scrolling = false;
         event->accept();
+        if (!m_scrollMoved && pos == m_rightPress)
+            emit contextMenuRequested(pos);
         return;
     }
     QChartView::mouseReleaseEvent(event);

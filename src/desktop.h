@@ -2,10 +2,13 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
 
+class QImage;
+class QPrinter;
 class QWidget;
 
 // Everything the program asks of the desktop goes through here: the alert sound, the
@@ -35,12 +38,38 @@ void SetScreenCursor(Qt::CursorShape shape);
 // The shape of the override, or Qt::ArrowCursor when there is none.
 Qt::CursorShape ScreenCursor();
 
+// A name for a file to save, asked in Qt's own save dialog (the same on every desktop).
+// `startPath` is the folder and proposed name the dialog opens with; `selectedFilter`
+// holds the filter shown first and receives the one the user picked. Empty when cancelled.
+struct SaveRequest
+{
+    QString caption;
+    QString startPath;
+    QStringList filters;
+    QString selectedFilter;
+};
+QString AskSaveFileName(QWidget *parent, SaveRequest &request);
+// The dialog itself, without the test hook.
+QString SaveFileDialog(QWidget *parent, SaveRequest &request);
+
+// Puts an image on the clipboard.
+void CopyImage(const QImage &image);
+
+// Prints a document through the print preview, from which the print dialog is reached.
+// `paint` draws all pages on the printer it is given, for the preview and for printing.
+void Print(QWidget *parent, const QString &documentName, const std::function<void(QPrinter *)> &paint);
+// The preview itself, without the test hook.
+void PrintPreview(QWidget *parent, const QString &documentName, const std::function<void(QPrinter *)> &paint);
+
 // Replacements for tests. An empty function means the real desktop is used.
 struct Hooks
 {
     std::function<void()> beep;
     std::function<void(QWidget *parent, const QString &text)> message;
     std::function<QDateTime()> now;
+    std::function<QString(QWidget *parent, SaveRequest &request)> saveFileName;
+    std::function<void(QWidget *parent, const QString &documentName,
+                       const std::function<void(QPrinter *)> &paint)> print;
 };
 void SetHooks(const Hooks &hooks);
 void ResetHooks();

@@ -6,6 +6,7 @@
 #include "chartview.h"
 #include "datepicker.h"
 #include "look.h"
+#include "sharing.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -576,6 +577,8 @@ void TfrmMain::AddShortcuts()
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
     }
+    // Save, copy and print: keys and the chart's context menu.
+    new Sharing(*this);
 }
 
 void TfrmMain::SetInputColour(QWidget *input, bool usable)

@@ -462,6 +462,12 @@ private:
         QTest::mousePress(viewport, button, {}, from);
         QTest::mouseMove(viewport, to);
         QTest::mouseRelease(viewport, button, {}, to);
+        // A right drag that ends where it began is a click, which opens the chart's menu;
+        // the user dismisses it.
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            Log(QStringLiteral("close the chart's menu"));
+            menu->close();
+        }
     }
 
     // Presses one of the panel's handles (or a control on it that is no handle), moves

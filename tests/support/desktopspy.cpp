@@ -18,6 +18,17 @@ DesktopSpy::DesktopSpy(const QDate &today, const QTime &time)
     };
     const QDateTime now(today, time);
     hooks.now = [now] { return now; };
+    hooks.saveFileName = [this](QWidget *parent, Desktop::SaveRequest &request) {
+        saveRequests.append(request);
+        return onSaveFile ? onSaveFile(request) : Desktop::SaveFileDialog(parent, request);
+    };
+    hooks.print = [this](QWidget *parent, const QString &name, const std::function<void(QPrinter *)> &paint) {
+        ++printJobs;
+        if (onPrint)
+            onPrint(paint);
+        else
+            Desktop::PrintPreview(parent, name, paint);
+    };
     Desktop::SetHooks(hooks);
     for (const char *scheme : {"http", "https", "mailto"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
@@ -39,6 +50,8 @@ void DesktopSpy::clear()
     beeps = 0;
     messages.clear();
     urls.clear();
+    saveRequests.clear();
+    printJobs = 0;
 }
 
 void DesktopSpy::openUrl(const QUrl &url)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop.h"
+
 #include <QDate>
 #include <QList>
 #include <QObject>
@@ -9,6 +11,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 // Stands in for the desktop during a test: pins today's date, records each beep, each
@@ -27,6 +30,14 @@ public:
     QList<QUrl> urls;
     // Runs while a message box is "open", as code run from a dialog's exec() would.
     std::function<void(const QString &text)> onMessage;
+    // Every save dialog asked for; `onSaveFile` answers it (a name, or "" to cancel) and
+    // may pick a filter. Without it the real dialog opens (and the guard closes it).
+    QList<Desktop::SaveRequest> saveRequests;
+    std::function<QString(Desktop::SaveRequest &request)> onSaveFile;
+    // Every print job; `onPrint` gets the function that paints the pages. Without it the
+    // real print preview opens.
+    int printJobs = 0;
+    std::function<void(const std::function<void(QPrinter *)> &paint)> onPrint;
     // Real modal dialogs that the guard found open and closed.
     QStringList unexpectedDialogs;
 
