@@ -28,7 +28,11 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &place, const Q
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     label->setText(text);
-    Look::SetColour(label, QPalette::WindowText, colour);
+    // The colour of an enabled label only: a disabled one keeps the palette's grey.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    label->setPalette(palette);
     const QSize hint = label->sizeHint();
     label->setGeometry(place.x(), place.y(), qMax(place.width(), hint.width()),
                        qMax(place.height(), hint.height()));

@@ -15,16 +15,20 @@ QFont Make(const QStringList &families, int px)
 }
 } // namespace
 
+// AR PL UMing is not used for Song: it carries bitmap strikes for some small sizes,
+// which FreeType prefers to the outlines (jagged text beside smooth text of the same
+// face), and its Latin "l" reads as "1".
 QFont Song(int px)
 {
-    return Make({QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                 QStringLiteral("Noto Sans CJK SC")}, px);
+    return Make({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")}, px);
 }
 
+// AR PL UKai for the Chinese, but its Latin letters share UMing's "l" that reads as "1":
+// a Latin serif comes first, and has no Chinese, so only the letters and digits are its.
 QFont Kai(int px)
 {
-    return Make({QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
-                 QStringLiteral("Noto Sans CJK SC")}, px);
+    return Make({QStringLiteral("DejaVu Serif"), QStringLiteral("AR PL UKai CN"),
+                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")}, px);
 }
 
 QFont Hei(int px)

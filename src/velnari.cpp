@@ -1,6 +1,7 @@
 // Program entry: the application object, the main window and the event loop.
 #include "desktop.h"
 #include "main.h"
+#include "qtchinese.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QtChinese::Install(&app);
     QApplication::setApplicationName(Desktop::AppTitle());
     QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));

@@ -7,6 +7,7 @@
 
 #include "desktop.h"
 #include "main.h"
+#include "qtchinese.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,6 +114,7 @@ int Bench::StartupChild(const std::string &variant)
     app.installEventFilter(&painted);
     if (variant == "app") {
         AnswerDesktop(QDate(2001, 12, 25));
+        QtChinese::Install(&app);
         QApplication::setApplicationName(Desktop::AppTitle());
         QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
