@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <QApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -47,6 +48,13 @@ QFont Mono(int px)
 QFont SmallSans(int px)
 {
     return Make({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")}, px);
+}
+
+void SetApplicationFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), QStringLiteral("Noto Sans CJK SC")});
+    QApplication::setFont(font);
 }
 
 QFont Styled(QFont font, bool bold, bool italic, bool underline)

@@ -247,6 +247,7 @@ void TfrmMain::BuildLayout()
         auto *swatch = new QFrame(entry);
         swatch->setObjectName(entry->objectName() + QStringLiteral("Swatch"));
         swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+        swatch->setAccessibleName(QString::fromUtf8(def.title) + QStringLiteral("的颜色"));
         swatch->setGeometry(0, 4, swatchWidth, 9);
         Look::FillBackground(swatch, def.colour);
         entry->adjustSize();

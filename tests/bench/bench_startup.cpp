@@ -6,6 +6,7 @@
 #include "bench.h"
 
 #include "desktop.h"
+#include "look.h"
 #include "main.h"
 #include "qtchinese.h"
 
@@ -115,6 +116,7 @@ int Bench::StartupChild(const std::string &variant)
     if (variant == "app") {
         AnswerDesktop(QDate(2001, 12, 25));
         QtChinese::Install(&app);
+        Look::SetApplicationFont();
         QApplication::setApplicationName(Desktop::AppTitle());
         QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
