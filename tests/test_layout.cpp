@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -135,6 +136,7 @@ private slots:
     void window_data();
     void window();
     void minimumIsDesignSize();
+    void setupPanelTextsInSongFace();
     void standardDialogsSpeakChinese();
 
 private:
@@ -381,6 +383,25 @@ void TestLayout::minimumIsDesignSize()
     w.resize(500, 300);
     QCOMPARE(w.size(), kDesign);
     QCOMPARE(w.Chart1->size(), QSize(790, 443 - 24 - 19));
+}
+
+void TestLayout::setupPanelTextsInSongFace()
+{
+    // Every caption of the set-up panel is drawn in the panel's Song face, the labels
+    // inside the style-sheeted group boxes included, and no Song text falls back to a
+    // face with bitmap strikes.
+    DesktopSpy spy;
+    TfrmMain w;
+    const QString song = QFontInfo(Look::Song(13)).family();
+    QCOMPARE(song, QStringLiteral("Noto Serif CJK SC"));
+    QStringList others;
+    for (QWidget *widget : w.PanelLR->findChildren<QWidget *>()) {
+        const bool caption = qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)
+                             || qobject_cast<QGroupBox *>(widget);
+        if (caption && QFontInfo(widget->font()).family() != song)
+            others << widget->objectName() + QLatin1Char('=') + QFontInfo(widget->font()).family();
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(", "))));
 }
 
 void TestLayout::standardDialogsSpeakChinese()
