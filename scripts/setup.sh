@@ -10,7 +10,8 @@ PACKAGES=(
   libjpeg-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core
-  xvfb xauth x11-utils imagemagick xdotool
+  qt6-translations-l10n
+  xvfb xauth x11-utils imagemagick xdotool openbox
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
   at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 qt6-base-private-dev

@@ -16,7 +16,8 @@ namespace {
 
 // A label at its design place, grown to its text where the desktop's fonts run wider
 // than the design's. A text too long for the rest of the fixed window (the mail link
-// with a long address) gets a smaller font instead of being cut off at the edge.
+// with a long address) first has its letters set closer, which keeps its size, and only
+// then gets a smaller font, instead of being cut off at the edge.
 QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &place, const QString &text,
                   QFont font, const QColor &colour)
 {
@@ -24,11 +25,17 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &place, const Q
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     const int room = parent->width() - place.x() - 4;
+    for (int spacing = 99; QFontMetrics(font).horizontalAdvance(text) > room && spacing >= 90; --spacing)
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
     while (QFontMetrics(font).horizontalAdvance(text) > room && font.pixelSize() > 9)
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     label->setText(text);
-    Look::SetColour(label, QPalette::WindowText, colour);
+    // The colour of an enabled label only: a disabled one keeps the palette's grey.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    label->setPalette(palette);
     const QSize hint = label->sizeHint();
     label->setGeometry(place.x(), place.y(), qMax(place.width(), hint.width()),
                        qMax(place.height(), hint.height()));

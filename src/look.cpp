@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <QApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -15,16 +16,20 @@ QFont Make(const QStringList &families, int px)
 }
 } // namespace
 
+// AR PL UMing is not used for Song: it carries bitmap strikes for some small sizes,
+// which FreeType prefers to the outlines (jagged text beside smooth text of the same
+// face), and its Latin "l" reads as "1".
 QFont Song(int px)
 {
-    return Make({QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                 QStringLiteral("Noto Sans CJK SC")}, px);
+    return Make({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")}, px);
 }
 
+// AR PL UKai for the Chinese, but its Latin letters share UMing's "l" that reads as "1":
+// a Latin serif comes first, and has no Chinese, so only the letters and digits are its.
 QFont Kai(int px)
 {
-    return Make({QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
-                 QStringLiteral("Noto Sans CJK SC")}, px);
+    return Make({QStringLiteral("DejaVu Serif"), QStringLiteral("AR PL UKai CN"),
+                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")}, px);
 }
 
 QFont Hei(int px)
@@ -43,6 +48,13 @@ QFont Mono(int px)
 QFont SmallSans(int px)
 {
     return Make({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")}, px);
+}
+
+void SetApplicationFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), QStringLiteral("Noto Sans CJK SC")});
+    QApplication::setFont(font);
 }
 
 QFont Styled(QFont font, bool bold, bool italic, bool underline)

@@ -16,6 +16,9 @@ QFont Kai(int px);
 QFont Hei(int px);
 QFont Mono(int px);
 QFont SmallSans(int px);
+// Gives the application's own font (standard dialogs, menus) a smooth Chinese face, in
+// place of whatever the desktop's font falls back to for Chinese.
+void SetApplicationFont();
 // The font with the given bold, italic and underline.
 QFont Styled(QFont font, bool bold, bool italic = false, bool underline = false);
 

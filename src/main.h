@@ -278,6 +278,7 @@ private:
     void BuildLayout();   // main_layout.cpp
     void WireEvents();    // main_layout.cpp
     void NameForAssistiveTools();  // main_layout.cpp
+    void PlaceLegendRow();         // main_layout.cpp: the legend row at the chart's width
     void AddShortcuts();           // main_layout.cpp
 };
 

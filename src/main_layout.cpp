@@ -5,6 +5,7 @@
 
 #include "chartview.h"
 #include "datepicker.h"
+#include "legendrow.h"
 #include "look.h"
 #include "sharing.h"
 
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -34,9 +36,6 @@
 #include <QValueAxis>
 
 namespace {
-
-// x of each series check box, in the legend's order; the row stays put when the window grows.
-constexpr int CheckRowX[9] = {83, 162, 242, 320, 400, 480, 558, 638, 716};
 
 template <typename W>
 W *Make(QWidget *parent, const char *name, int x, int y, int w, int h)
@@ -233,20 +232,28 @@ void TfrmMain::BuildLayout()
         line->attachAxis(AxisY);
         this->*def.member = line;
     }
-    // One legend entry per series, in the chart's order, right of its check box.
+    // One legend entry per series, in the chart's order, right of its check box: a colour
+    // swatch (framed, so that the white one shows) and the title.
+    const QFont legendFont = Look::SmallSans(11);
+    int widestTitle = 0;
+    for (const SeriesDef &def : series)
+        widestTitle = std::max(widestTitle, QFontMetrics(legendFont).horizontalAdvance(QString::fromUtf8(def.title)));
+    const int swatchWidth = LegendRow::FittingSwatchWidth(widestTitle);
     for (int i = 0; i < 9; ++i) {
         const SeriesDef &def = series[i];
-        auto *entry = new QLabel(Chart1);
+        auto *entry = new QLabel(QString::fromUtf8(def.title), Chart1);
         entry->setObjectName(QStringLiteral("Legend%1").arg(QLatin1String(def.name)));
-        entry->setFont(Look::SmallSans(11));
-        entry->setTextFormat(Qt::RichText);
-        entry->setText(QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
-                           .arg(def.colour.name(), QString::fromUtf8(def.title)));
+        entry->setFont(legendFont);
+        entry->setContentsMargins(swatchWidth + LegendRow::SwatchGap, 0, 0, 0);
         entry->setAccessibleName(QString::fromUtf8(def.title));
-        entry->move(CheckRowX[i] + 15, 29);
+        auto *swatch = new QFrame(entry);
+        swatch->setObjectName(entry->objectName() + QStringLiteral("Swatch"));
+        swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+        swatch->setAccessibleName(QString::fromUtf8(def.title) + QStringLiteral("的颜色"));
+        swatch->setGeometry(0, 4, swatchWidth, 9);
+        Look::FillBackground(swatch, def.colour);
         entry->adjustSize();
-        if (i + 1 < 9)  // the full-width bracket's own blank may reach under the next box
-            entry->resize(std::min(entry->width(), CheckRowX[i + 1] - entry->x() - 1), 17);
+        entry->resize(entry->width(), LegendRow::BoxHeight);
         // The entries are part of the chart's surface: the mouse goes through to the chart.
         entry->setAttribute(Qt::WA_TransparentForMouseEvents);
         LegendEntries.append(entry);
@@ -322,12 +329,20 @@ void TfrmMain::BuildLayout()
     for (int r = 0; r < 2; ++r) {
         QGroupBox *group = r == 0 ? GroupBox1 : GroupBox2;
         const BoxRow &row = rows[r];
-        this->*row.birthLabel = Caption(group, labelNames[r][0], r == 0 ? 18 : 16, 24, QStringLiteral("生日："));
-        this->*row.valueLabel = Caption(group, labelNames[r][1], 16, 56, QStringLiteral("定值："));
+        // The group's style sheet keeps its own font from reaching its labels (they would
+        // fall back to the application's font, whose Chinese comes from a bitmap face), so
+        // each label is given the group's font itself.
+        const auto groupCaption = [group](const char *name, int x, int y, const QString &text) {
+            QLabel *label = Caption(group, name, x, y, text);
+            label->setFont(group->font());
+            label->adjustSize();
+            return label;
+        };
+        this->*row.birthLabel = groupCaption(labelNames[r][0], r == 0 ? 18 : 16, 24, QStringLiteral("生日："));
+        this->*row.valueLabel = groupCaption(labelNames[r][1], 16, 56, QStringLiteral("定值："));
         for (int k = 0; k < 4; ++k) {
             const int labelX = k == 0 ? (r == 0 ? 58 : 56) : 130 + 72 * (k - 1);
-            this->*row.names[k] = Caption(group, labelNames[r][2 + k], labelX, 56,
-                                          QString::fromUtf8(rhythmNames[k]));
+            this->*row.names[k] = groupCaption(labelNames[r][2 + k], labelX, 56, QString::fromUtf8(rhythmNames[k]));
             QLineEdit *box = Make<QLineEdit>(group, boxNames[r][k], 88 + 72 * k, 48, 28, 21);
             box->setMaxLength(3);
             box->setText(QString::fromLatin1(boxTexts[k]));
@@ -400,22 +415,23 @@ void TfrmMain::BuildLayout()
     {
         QCheckBox *TfrmMain::*member;
         const char *name;
-        int x;
         int tag;
     };
     const CheckDef checks[] = {
-        {&TfrmMain::CheckZongHe1, "CheckZongHe1", CheckRowX[0], 0}, {&TfrmMain::CheckZhiLi1, "CheckZhiLi1", CheckRowX[1], 1},
-        {&TfrmMain::CheckTiLi1, "CheckTiLi1", CheckRowX[2], 2},     {&TfrmMain::CheckQingXu1, "CheckQingXu1", CheckRowX[3], 3},
-        {&TfrmMain::CheckZongHe2, "CheckZongHe2", CheckRowX[4], 4}, {&TfrmMain::CheckZhiLi2, "CheckZhiLi2", CheckRowX[5], 5},
-        {&TfrmMain::CheckTiLi2, "CheckTiLi2", CheckRowX[6], 6},     {&TfrmMain::CheckQingXu2, "CheckQingXu2", CheckRowX[7], 7},
-        {&TfrmMain::CheckLinJie, "CheckLinJie", CheckRowX[8], 0},
+        {&TfrmMain::CheckZongHe1, "CheckZongHe1", 0}, {&TfrmMain::CheckZhiLi1, "CheckZhiLi1", 1},
+        {&TfrmMain::CheckTiLi1, "CheckTiLi1", 2},     {&TfrmMain::CheckQingXu1, "CheckQingXu1", 3},
+        {&TfrmMain::CheckZongHe2, "CheckZongHe2", 4}, {&TfrmMain::CheckZhiLi2, "CheckZhiLi2", 5},
+        {&TfrmMain::CheckTiLi2, "CheckTiLi2", 6},     {&TfrmMain::CheckQingXu2, "CheckQingXu2", 7},
+        {&TfrmMain::CheckLinJie, "CheckLinJie", 0},
     };
     for (const CheckDef &def : checks) {
-        QCheckBox *box = Make<QCheckBox>(Chart1, def.name, def.x, 29, 13, 17);
+        QCheckBox *box = Make<QCheckBox>(Chart1, def.name, 0, LegendRow::BoxY, LegendRow::BoxWidth,
+                                         LegendRow::BoxHeight);
         box->setChecked(true);
         box->setProperty("Tag", def.tag);
         this->*def.member = box;
     }
+    PlaceLegendRow();
     CheckLinJie->setEnabled(false);
 
     // ---- banner ----
@@ -444,6 +460,11 @@ void TfrmMain::BuildLayout()
         QLabel *label = Make<QLabel>(PanelGG, def.name, def.x, def.y, def.w, def.h);
         label->setText(QString::fromUtf8(def.text));
         label->setFont(def.font);
+        // The desktop's Chinese faces are taller than the design's: a label grows to its
+        // line, about its design middle, so that no letter loses its top or bottom.
+        const int line = label->sizeHint().height();
+        if (line > def.h)
+            label->setGeometry(def.x, def.y - (line - def.h + 1) / 2, std::max(def.w, label->sizeHint().width()), line);
         Look::SetTextColour(label, def.colour);
         label->setCursor(Qt::PointingHandCursor);
         this->*def.member = label;
@@ -455,19 +476,21 @@ void TfrmMain::BuildLayout()
     StatusBar->setSizeGripEnabled(true);
     StatusBar->setFixedHeight(19);
     setStatusBar(StatusBar);
+    // The bar keeps 3 px above its items for itself, which leaves 16 for the panels.
+    constexpr int panelHeight = 16;
     // The panels keep their widths whatever the window's width; what does not fit is cut
     // off at the right, so they never force a minimum width on the window.
     auto *strip = new QWidget(StatusBar);
     strip->setObjectName(QStringLiteral("StatusPanels"));
     strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    strip->setFixedHeight(17);
+    strip->setFixedHeight(panelHeight);
     StatusBar->addWidget(strip, 1);
     const int widths[3] = {120, 470, 300};
     const char *texts[3] = {"Dovrel软件开发室", "  操作提示：", "  警告："};
     for (int i = 0, x = 0; i < 3; x += widths[i], ++i) {
         auto *panel = new QLabel(QString::fromUtf8(texts[i]), strip);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setGeometry(x, 0, widths[i] - 2, 17);
+        panel->setGeometry(x, 0, widths[i] - 2, panelHeight);
         panel->setFrameStyle(QFrame::Panel | (i == 0 ? QFrame::Raised : QFrame::Sunken));
         panel->setAlignment(i == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         StatusPanels[i] = panel;
@@ -475,6 +498,8 @@ void TfrmMain::BuildLayout()
 
     // Design size 798 x 470 outside (790 x 443 inside), centred; the window opens maximised.
     resize(790, 443);
+    // Smaller, the toolbar and the axes lose captions and labels.
+    setMinimumSize(790, 443);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), QSize(798, 470));
         frame.moveCenter(screen->availableGeometry().center());
@@ -581,9 +606,24 @@ void TfrmMain::AddShortcuts()
     new Sharing(*this);
 }
 
+void TfrmMain::PlaceLegendRow()
+{
+    const QList<QCheckBox *> boxes = {CheckZongHe1, CheckZhiLi1, CheckTiLi1, CheckQingXu1, CheckZongHe2,
+                                      CheckZhiLi2, CheckTiLi2, CheckQingXu2, CheckLinJie};
+    for (int i = 0; i < 9; ++i) {
+        const int x = LegendRow::BoxX(i, Chart1->width());
+        boxes[i]->move(x, LegendRow::BoxY);
+        LegendEntries[i]->move(x + LegendRow::EntryOffset, LegendRow::BoxY);
+    }
+}
+
 void TfrmMain::SetInputColour(QWidget *input, bool usable)
 {
-    Look::SetColour(input, QPalette::Base, usable ? Look::Aqua() : Look::InfoBk());
+    const QColor colour = usable ? Look::Aqua() : Look::InfoBk();
+    Look::SetColour(input, QPalette::Base, colour);
+    // A picker's field is its own edit line, which paints its own background.
+    if (auto *field = input->findChild<QLineEdit *>())
+        Look::SetColour(field, QPalette::Base, colour);
 }
 
 QString TfrmMain::StandardNote()
@@ -667,6 +707,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == Chart1 && type == QEvent::Resize) {
         // The banner is aligned to the top of the chart's inside.
         PanelGG->setGeometry(1, 1, Chart1->width() - 2, 45);
+        PlaceLegendRow();
         return false;
     }
 

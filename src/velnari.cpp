@@ -1,6 +1,8 @@
 // Program entry: the application object, the main window and the event loop.
 #include "desktop.h"
+#include "look.h"
 #include "main.h"
+#include "qtchinese.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,6 +12,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QtChinese::Install(&app);
+    Look::SetApplicationFont();
     QApplication::setApplicationName(Desktop::AppTitle());
     QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));

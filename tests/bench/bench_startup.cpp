@@ -6,7 +6,9 @@
 #include "bench.h"
 
 #include "desktop.h"
+#include "look.h"
 #include "main.h"
+#include "qtchinese.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,6 +115,8 @@ int Bench::StartupChild(const std::string &variant)
     app.installEventFilter(&painted);
     if (variant == "app") {
         AnswerDesktop(QDate(2001, 12, 25));
+        QtChinese::Install(&app);
+        Look::SetApplicationFont();
         QApplication::setApplicationName(Desktop::AppTitle());
         QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# End-to-end check in a real window: starts the built program on a virtual X display,
-# drives it with real X input (xdotool) - answer the greeting, open the set-up panel,
-# move person 1's birthday back, run the test, step a year forward, open the list - and
-# checks screenshots by program. Screenshots are kept in <build dir>/e2e/.
+# End-to-end check in a real window: starts the built program on a virtual X display under
+# a small window manager (openbox), at 1280x800 and again at 1920x1080, drives it with real
+# X input (xdotool) - answer the greeting, open the set-up panel, move person 1's birthday
+# back, run the test, step a year forward, open the list - and checks screenshots by
+# program: the window fills the screen, the status bar shows whole and the legend row
+# stands where the legend's rule puts it. Screenshots are
+# kept in <build dir>/e2e/<size>/.
 #   tests/e2e/e2e.sh [build dir]      (default: build; relative to the repository root)
 # Exits non-zero on the first failed check; never waits longer than a few minutes.
 set -euo pipefail
@@ -10,18 +13,27 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-build}
 [[ $build = /* ]] || build="$root/$build"
 
-# Without a display of our own, run again on a virtual one (no window manager: the
-# window sits where the program puts it, and input goes where the pointer is).
+# Without a display of our own, run again on a virtual one, once for each screen size.
 if [ -z "${VELNARI_E2E_DISPLAY:-}" ]; then
   export VELNARI_E2E_DISPLAY=1
-  exec timeout --kill-after=10 240 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$build"
+  for size in 1280x800 1920x1080; do
+    echo "e2e: screen $size"
+    VELNARI_E2E_SIZE=$size timeout --kill-after=10 240 \
+      xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$build"
+  done
+  exit 0
 fi
 
+size=${VELNARI_E2E_SIZE:-1280x800}
+SW=${size%x*} SH=${size#*x}
 app="$build/src/velnari"
-shots="$build/e2e"
+shots="$build/e2e/$size"
 [ -x "$app" ] || { echo "e2e: no program at $app" >&2; exit 1; }
 rm -rf "$shots"; mkdir -p "$shots"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d); export XDG_RUNTIME_DIR
+fi
 
 pid=
 fail() {
@@ -34,6 +46,7 @@ cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null || true; sleep 1; kill -9 "$pid" 2>/dev/null || true
   fi
+  [ -z "${wm:-}" ] || kill "$wm" 2>/dev/null || true
 }
 trap cleanup EXIT
 
@@ -86,22 +99,45 @@ expect_no_colour() {  # name file x y w h r g b [tolerance]
   [ "$n" -le 5 ] || fail "$2: $1 pixels where none should be ($n)"
 }
 
+# The window manager first, so that the program starts under it as on a desktop.
+openbox --sm-disable >"$shots/openbox.log" 2>&1 & wm=$!
+deadline=$((SECONDS + 20))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the window manager did not start"
+  sleep 0.2
+done
+
 "$app" >"$shots/program.log" 2>&1 &
 pid=$!
+
+# Geometry of a window's inside, on the screen (xdotool's own is off under a window
+# manager that frames the window): sets X, Y, W, H.
+inside() {
+  local info; info=$(xwininfo -id "$1")
+  X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  W=$(awk '/Width:/ {print $2}' <<<"$info")
+  H=$(awk '/Height:/ {print $2}' <<<"$info")
+}
 
 # The main window, then the greeting over it.
 wait_windows 2
 main=$(xdotool search --all --onlyvisible --pid "$pid" --name '2\.01' | head -1)
 [ -n "$main" ] || fail "no main window"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-W=$WIDTH H=$HEIGHT
-echo "e2e: main window at $X,$Y size ${W}x$H"
-[ "$W" -ge 790 ] && [ "$H" -ge 443 ] || fail "main window smaller than its design size"
-sleep 0.5
-shot 01-greeting
-# With no window manager to hand it the focus, give it to the box, then press Return.
 box=$(windows | grep -vx "$main" | head -1)
-xdotool windowfocus --sync "$box"
+sleep 1
+inside "$main"
+echo "e2e: main window at $X,$Y size ${W}x$H on a ${SW}x$SH screen"
+# Maximised: as wide as the screen, from below the title bar down to the screen's bottom.
+[ "$X" -eq 0 ] && [ "$W" -eq "$SW" ] && [ $((Y + H)) -eq "$SH" ] && [ "$Y" -lt 60 ] ||
+  fail "the main window does not fill the screen"
+shot 01-greeting
+
+# 01-greeting.png shows the greeting's button, "确定" with Qt's Chinese texts loaded; it
+# is judged by eye (test_layout checks the button's text in the program itself).
+
+# The window manager hands the box the focus; Return answers it.
+xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
 xdotool key Return
 wait_windows 1
 sleep 0.5
@@ -113,6 +149,9 @@ chart_top=24
 plot_x=70 plot_y=$((chart_top + 60)) plot_w=$((W - 100)) plot_h=$((H - chart_top - 60 - 60))
 status_y=$((H - 19))
 expect_no_colour red 02-started "$plot_x" "$plot_y" "$plot_w" "$plot_h" 255 0 0
+# The status bar shows whole: the lowered hint panel's light bottom edge is the window's
+# last row, and no text reaches that row.
+expect_colour "hint panel's bottom edge" 02-started 125 $((H - 1)) 460 1 255 255 255 400 8
 
 # 开始: the set-up panel opens with its pale yellow face.
 click 29 12
@@ -132,6 +171,16 @@ expect_no_colour "set-up panel" 05-tested 60 $((chart_top + 60)) 300 150 255 255
 for c in "red 255 0 0 24" "green 0 128 0 24" "teal 0 128 128 24" "fuchsia 255 0 255 40"; do
   set -- $c
   expect_colour "$1 curve" 05-tested "$plot_x" "$plot_y" "$plot_w" "$plot_h" "$2" "$3" "$4" 40 "$5"
+done
+# The legend row, boxes and entries, stands where the legend's rule puts it: moved right
+# from its design place by 65 % of the width the chart has beyond 790 px (centred, then
+# 15 % of the free width further). Each entry begins with its colour swatch.
+shift=$(( (65 * (W - 790) + 50) / 100 ))
+swatch_y=$((chart_top + 29 + 4 + 2))
+for c in "0 teal 0 128 128" "1 red 255 0 0" "2 green 0 128 0" "8 fuchsia 255 0 255"; do
+  set -- $c
+  box_x=$(( $(echo 83 162 242 320 400 480 558 638 716 | cut -d' ' -f$(($1 + 1))) + shift ))
+  expect_colour "$2 swatch" 05-tested $((box_x + 15 + 1)) "$swatch_y" 5 4 "$3" "$4" "$5" 16 8
 done
 caption_before=$(region 05-tested 632 2 165 20)
 status_before=$(region 05-tested 0 "$status_y" 600 19)
