@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core
   xvfb xauth x11-utils imagemagick xdotool
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev file lintian man-db
   weston qt6-wayland
   clang libclang-rt-14-dev
 )

@@ -35,6 +35,13 @@ for f in usr/bin/velnari \
   [ -e "$work/root/$f" ] || { echo "package lacks $f"; exit 1; }
 done
 
+# The manual pages format without a complaint from groff (lintian does not pass on its
+# line-breaking warnings, which a Chinese page without groff's Chinese rules gets).
+for page in usr/share/man/man1/velnari.1.gz usr/share/man/zh_CN/man1/velnari.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$work/root/$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || { echo "$page:"; echo "$warnings"; exit 1; }
+done
+
 # The program must still be running after a few seconds (it waits at its greeting).
 status=0
 timeout 4 xvfb-run -a "$work/root/usr/bin/velnari" >"$work/run.log" 2>&1 || status=$?
