@@ -12,7 +12,8 @@ PACKAGES=(
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core
   qt6-translations-l10n
   xvfb xauth x11-utils imagemagick xdotool openbox
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
+  weston qt6-wayland
   clang libclang-rt-14-dev
   at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 qt6-base-private-dev
 )
