@@ -46,7 +46,7 @@ ChartOverlay::ChartOverlay(QChart *chart)
     : m_chart(chart)
 {
     m_zoomRect = Transient(new QGraphicsRectItem(chart));
-    m_zoomRect->setPen(Thin(Qt::black, Qt::DashLine));
+    m_zoomRect->setPen(Thin(Qt::black));  // solid: the today line is the dashed one
     m_zoomRect->setBrush(Qt::NoBrush);  // the curves stay visible under it
     m_guide = Transient(new QGraphicsLineItem(chart));
     m_guide->setPen(Thin(QColor(64, 64, 64)));

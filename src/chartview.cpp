@@ -128,6 +128,12 @@ bool ChartView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::Leave)
         StopPointing();
+    // The scene answers a resting pointer with the tooltip of the item under it, and
+    // with none hides the day's tip; over the plot the day's tip is the answer.
+    if (event->type() == QEvent::ToolTip && m_overlay->GuideDay() >= 0) {
+        emit dayPointed(m_overlay->GuideDay());
+        return true;
+    }
     return QChartView::viewportEvent(event);
 }
 

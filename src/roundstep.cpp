@@ -32,6 +32,15 @@ qreal For(qreal span, qreal length, qreal minSpacing, bool whole)
     }
 }
 
+qreal SpacingFor(qreal extent, qreal length)
+{
+    // n labels share the length, n - 1 steps lie between them: with steps of s there
+    // are at most length / s + 1 labels, so each gets length * s / (length + s).
+    if (!(length > extent))
+        return 0;
+    return extent * length / (length - extent);
+}
+
 int MostLabels(qreal span, qreal step)
 {
     return static_cast<int>(std::floor(span / step + 1e-9)) + 1;

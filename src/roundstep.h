@@ -14,6 +14,11 @@ namespace RoundStep {
 // needs at most one decimal and the axis' running sum of steps stays exact.
 qreal For(qreal span, qreal length, qreal minSpacing, bool whole);
 
+// The least distance between two ticks that leaves each label its room: the chart
+// gives a label an equal share of the axis (length / labels), so `extent` pixels of
+// label must fit in that share, not only between two ticks. 0 when nothing fits.
+qreal SpacingFor(qreal extent, qreal length);
+
 // How many multiples of `step` can fall within any `span` units: the most labels a
 // step makes, wherever the axis is scrolled to.
 int MostLabels(qreal span, qreal step);

@@ -10,6 +10,15 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Room Qt Charts keeps around an axis label: padding on each side, and at most this
+// much margin around its text.
+constexpr qreal LabelPadding = 4;
+constexpr qreal TextMargin = 4;
+
+} // namespace
+
 void ZoomAxes::SetAxes(QValueAxis *days, QValueAxis *values)
 {
     m_days = days;
@@ -45,13 +54,15 @@ void ZoomAxes::Update()
         m_valueTicks = Read(m_values);
         m_rounded = true;
     }
-    // Value labels stand one above the other: half a line between two keeps them apart.
-    Round(m_values, area.height(), QFontMetricsF(m_values->labelsFont()).height() * 1.5, false);
-    // Day labels stand side by side: the widest one in view, and two digits between.
+    // The chart pads a label on both sides and may give its text a margin; a label that
+    // does not fit its share of the axis is shown as "...".
+    const qreal room = 2 * (LabelPadding + TextMargin);
+    const QFontMetricsF values(m_values->labelsFont());
+    Round(m_values, area.height(), RoundStep::SpacingFor(values.height() + room, area.height()), false);
     const QFontMetricsF days(m_days->labelsFont());
     const qreal widest = std::max(days.horizontalAdvance(QString::number(std::floor(m_days->min()))),
                                   days.horizontalAdvance(QString::number(std::ceil(m_days->max()))));
-    Round(m_days, area.width(), widest + 2 * days.horizontalAdvance(QLatin1Char('0')), true);
+    Round(m_days, area.width(), RoundStep::SpacingFor(widest + room, area.width()), true);
 }
 
 void ZoomAxes::Restore()
@@ -81,6 +92,8 @@ void ZoomAxes::Write(QValueAxis *axis, const Ticks &ticks)
 
 void ZoomAxes::Round(QValueAxis *axis, qreal length, qreal minSpacing, bool whole)
 {
+    if (!(minSpacing > 0))
+        minSpacing = length;  // not even one label fits: at most one
     const qreal step = RoundStep::For(axis->max() - axis->min(), length, minSpacing, whole);
     axis->setTickAnchor(0);  // labels on the multiples of the step
     axis->setTickInterval(step);

@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -333,6 +334,10 @@ void TestChart::roundTicksWhenZoomed_data()
         row("very tall and narrow") << QPointF(0.4, 0.01) << QPointF(0.43, 0.99) << QSize() << 1;
         row("very wide and flat") << QPointF(0.01, 0.45) << QPointF(0.99, 0.47) << QSize() << 1;
         row("the whole plot") << QPointF(0, 0) << QPointF(1, 1) << QSize() << 1;
+        row("half the plot's height") << QPointF(0.3, 0.275) << QPointF(0.6, 0.725) << QSize() << 1;
+        row("a thin band across the middle") << QPointF(0.3, 0.47) << QPointF(0.6, 0.53) << QSize() << 1;
+        // Half steps around -86: labels wider than the full view's widest, "-100".
+        row("tiny, low on the plot") << QPointF(0.5, 0.93) << QPointF() << QSize(3, 3) << 1;
         row("three times in a row") << QPointF(0.2, 0.2) << QPointF(0.7, 0.7) << QSize() << 3;
     }
 }
@@ -424,6 +429,13 @@ void TestChart::dayTip()
     const QRectF area = ChartOf(w)->plotArea();
     QCOMPARE(guide.y1(), area.top());
     QCOMPARE(guide.y2(), area.bottom());
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), ExpectedTip(w, index));
+    // The pointer rests: the view's own tooltip request keeps the day's tip.
+    const QPoint resting = At(w, index + offset, BetweenCurves(w, index));
+    QHelpEvent rest(QEvent::ToolTip, resting, w.Chart1->viewport()->mapToGlobal(resting));
+    QApplication::sendEvent(w.Chart1->viewport(), &rest);
+    QTest::qWait(400);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), ExpectedTip(w, index));
     // Not a series: the chart keeps its nine, the legend its nine entries.

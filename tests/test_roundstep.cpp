@@ -33,6 +33,8 @@ private slots:
     void step_data();
     void step();
     void smallestThatFits();
+    void spacingFor_data();
+    void spacingFor();
     void mostLabels_data();
     void mostLabels();
     void labelFormat_data();
@@ -106,6 +108,35 @@ void TestRoundStep::smallestThatFits()
             if (smaller < (whole ? 1 : 0.5) || (whole && smaller != std::floor(smaller)))
                 continue;
             QVERIFY2(smaller * length / span < spacing, where + " also fits " + QByteArray::number(smaller));
+        }
+    }
+}
+
+void TestRoundStep::spacingFor_data()
+{
+    QTest::addColumn<qreal>("extent");
+    QTest::addColumn<qreal>("length");
+    QTest::addColumn<qreal>("expected");
+
+    QTest::newRow("a label of 20 on 420 pixels") << 20.0 << 420.0 << 21.0;
+    QTest::newRow("a label of 30 on 60 pixels") << 30.0 << 60.0 << 60.0;
+    QTest::newRow("a label as long as the axis") << 50.0 << 50.0 << 0.0;
+    QTest::newRow("no axis yet") << 20.0 << 0.0 << 0.0;
+}
+
+// Whatever the span, labels a step of that spacing apart each get their extent.
+void TestRoundStep::spacingFor()
+{
+    QFETCH(qreal, extent);
+    QFETCH(qreal, length);
+    QFETCH(qreal, expected);
+    const qreal spacing = RoundStep::SpacingFor(extent, length);
+    QCOMPARE(spacing, expected);
+    if (spacing > 0) {
+        for (const qreal span : {0.7, 3.0, 31.0, 200.0, 366.0}) {
+            const qreal step = RoundStep::For(span, length, spacing, false);
+            const int labels = RoundStep::MostLabels(span, step);
+            QVERIFY2(length / labels >= extent * (1 - 1e-9), qPrintable(QString::number(span)));
         }
     }
 }
