@@ -23,6 +23,7 @@ ChartView::~ChartView() = default;
 
 void ChartView::SetAxes(QValueAxis *days, QValueAxis *values)
 {
+    m_days = days;
     m_axes->SetAxes(days, values);
     m_overlay->SetAxes(days, values);
     // Zoom and scroll move the marks; a mouse move alone never lays them out.
@@ -88,6 +89,10 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
         if (pos.x() < m_zoomStart.x()) {
             m_axes->Restore();  // before the range grows back
             chart()->zoomReset();
+            // The chart goes back to the view the zoom began in; a step since then has
+            // moved to a period of its own length.
+            if (m_days && m_overlay->Period().DayCount > 0)
+                m_days->setRange(0, m_overlay->Period().DayCount);
         } else if (pos.x() > m_zoomStart.x() && pos.y() > m_zoomStart.y()) {
             const QRectF area = chart()->plotArea();
             const QRectF dragged = QRectF(mapToScene(m_zoomStart), mapToScene(pos)).normalized();

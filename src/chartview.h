@@ -52,6 +52,7 @@ private:
 
     std::unique_ptr<ChartOverlay> m_overlay;
     std::unique_ptr<ZoomAxes> m_axes;
+    QValueAxis *m_days = nullptr;
     QPoint m_zoomStart;
     QPoint m_scrollLast;
     bool m_zooming = false;

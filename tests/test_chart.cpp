@@ -226,6 +226,7 @@ private slots:
     void zoomRectangle();
     void roundTicksWhenZoomed_data();
     void roundTicksWhenZoomed();
+    void restoreAfterAStep();
     void dayTip_data();
     void dayTip();
     void guideGoesAwayOnGestureAndLeave();
@@ -388,6 +389,30 @@ void TestChart::roundTicksWhenZoomed()
     QCOMPARE(w.AxisY->min(), -100.0);
     QCOMPARE(w.AxisY->max(), 100.0);
     QCOMPARE(Texts(AxisLabels(w, Qt::Vertical), Qt::Vertical), values);
+    QCOMPARE(Texts(AxisLabels(w, Qt::Horizontal), Qt::Horizontal), days);
+}
+
+// Zoomed in December, stepped back to November: the full view is November's.
+void TestChart::restoreAfterAStep()
+{
+    DesktopSpy spy;
+    TfrmMain w;
+    ShowAndRun(spy, w, false);
+    Drag(w, Qt::LeftButton, At(w, 5, 50), At(w, 20, -50));
+    QVERIFY(ChartOf(w)->isZoomed());
+    w.UpBnMonth->click();
+    QCOMPARE(w.DayCount, 30);
+    QCoreApplication::processEvents();
+
+    Drag(w, Qt::LeftButton, InPlot(w, {0.8, 0.5}), InPlot(w, {0.2, 0.5}));
+    QVERIFY(!ChartOf(w)->isZoomed());
+    QCOMPARE(w.AxisX->min(), 0.0);
+    QCOMPARE(w.AxisX->max(), 30.0);
+    QCOMPARE(w.AxisY->min(), -100.0);
+    QCOMPARE(w.AxisY->max(), 100.0);
+    QStringList days;
+    for (int i = 0; i <= 30; ++i)
+        days << QString::number(i);
     QCOMPARE(Texts(AxisLabels(w, Qt::Horizontal), Qt::Horizontal), days);
 }
 
