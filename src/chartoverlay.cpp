@@ -54,15 +54,22 @@ ChartOverlay::ChartOverlay(QChart *chart)
     m_todayLine = new QGraphicsLineItem(chart);
     m_todayLine->setPen(Thin(QColor(0, 0, 0), Qt::DashLine));
     m_todayLabel = new QGraphicsSimpleTextItem(QStringLiteral("今天"), chart);
+    // Names are shaped once, not at every redraw of the curves.
+    m_todayLabel->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{m_todayLine, m_todayLabel}) {
         item->setZValue(MarkZ);
         item->hide();
     }
+    // Faint, but opaque: a translucent pen costs the whole picture's redraw several
+    // times what the curves do.
+    const QColor background = chart->backgroundBrush().color();
+    const QColor faint = QColor::fromRgbF(background.redF() * 0.8, background.greenF() * 0.8, background.blueF() * 0.8);
     for (int month = 1; month <= 12; ++month) {
         auto *line = new QGraphicsLineItem(chart);
-        line->setPen(Thin(QColor(0, 0, 0, 48)));
+        line->setPen(Thin(faint));
         auto *name = new QGraphicsSimpleTextItem(QStringLiteral("%1月").arg(month), chart);
         name->setBrush(QColor(64, 64, 64));
+        name->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{line, name}) {
             item->setZValue(MarkZ);
             item->hide();
@@ -147,7 +154,8 @@ void ChartOverlay::LayOutMonths(const QRectF &area)
         const bool lineShown = start >= low && start <= high;
         line->setVisible(lineShown);
         if (lineShown) {
-            const qreal x = XOf(start);
+            // On a pixel column, so that no neighbouring column is blended too.
+            const qreal x = std::floor(XOf(start)) + 0.5;
             line->setLine(x, area.top(), x, area.bottom());
         }
         // The name in the middle of the month's part in view, when it fits there.

@@ -599,7 +599,7 @@ void TestChart::marks()
         const bool lineInView = yearSpan && start >= low && start <= high;
         QVERIFY2(monthLine->isVisible() == lineInView, qPrintable(QStringLiteral("line of month %1").arg(m)));
         if (lineInView) {
-            QVERIFY(std::abs(monthLine->line().x1() - ChartX(w, start)) < 0.5);
+            QVERIFY(std::abs(monthLine->line().x1() - ChartX(w, start)) <= 0.5);  // on the pixel column
             QCOMPARE(monthLine->line().y1(), area.top());
             QCOMPARE(monthLine->line().y2(), area.bottom());
         }
