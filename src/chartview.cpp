@@ -1,5 +1,7 @@
 #include "chartview.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -131,7 +133,9 @@ void ChartView::focusOutEvent(QFocusEvent *event)
 
 bool ChartView::viewportEvent(QEvent *event)
 {
-    if (event->type() == QEvent::Leave)
+    // The day's tip may come to lie under the pointer, which then leaves the view for
+    // it while still over the plot.
+    if (event->type() == QEvent::Leave && !TipUnderPointer())
         StopPointing();
     // The scene answers a resting pointer with the tooltip of the item under it, and
     // with none hides the day's tip; over the plot the day's tip is the answer.
@@ -145,6 +149,12 @@ bool ChartView::viewportEvent(QEvent *event)
 QRectF ChartView::ChartRect(const QPoint &from, const QPoint &to) const
 {
     return QRectF(chart()->mapFromScene(mapToScene(from)), chart()->mapFromScene(mapToScene(to))).normalized();
+}
+
+bool ChartView::TipUnderPointer()
+{
+    const QWidget *under = QApplication::widgetAt(QCursor::pos());
+    return under && under->window()->windowType() == Qt::ToolTip;
 }
 
 void ChartView::PointAt(const QPoint &pos)

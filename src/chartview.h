@@ -46,6 +46,7 @@ protected:
 
 private:
     QRectF ChartRect(const QPoint &from, const QPoint &to) const;
+    static bool TipUnderPointer();
     void PointAt(const QPoint &pos);
     void StopPointing();
     void CancelZoom();

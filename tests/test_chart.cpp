@@ -501,6 +501,23 @@ void TestChart::guideGoesAwayOnGestureAndLeave()
     }
     Hover(w, InPlot(w, {0.25, 0.5}));
     QVERIFY(overlay.Guide()->isVisible());
+    QTRY_VERIFY(QToolTip::isVisible());
+    // The pointer moving onto the tip leaves the view, but not the plot.
+    QWidget *tip = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->windowType() == Qt::ToolTip && top->isVisible())
+            tip = top;
+    }
+    QVERIFY(tip);
+    QCursor::setPos(tip->geometry().center());
+    if (QApplication::widgetAt(QCursor::pos()) == tip) {
+        Leave(w);
+        QVERIFY(overlay.Guide()->isVisible());
+        QVERIFY(QToolTip::isVisible());
+    } else {
+        qWarning("this platform places no pointer over the tip; that case is unchecked");
+    }
+    QCursor::setPos(w.Chart1->viewport()->mapToGlobal(InPlot(w, {0.25, 0.5})));
     Leave(w);
     QVERIFY(!overlay.Guide()->isVisible());
     QTRY_VERIFY(!QToolTip::isVisible());
