@@ -153,8 +153,11 @@ QRectF ChartView::ChartRect(const QPoint &from, const QPoint &to) const
 
 bool ChartView::TipUnderPointer()
 {
-    const QWidget *under = QApplication::widgetAt(QCursor::pos());
-    return under && under->window()->windowType() == Qt::ToolTip;
+    const QPoint pointer = QCursor::pos();
+    const QWidget *under = QApplication::widgetAt(pointer);
+    const QWidget *window = under ? under->window() : nullptr;
+    return window && window->windowType() == Qt::ToolTip && window->isVisible()
+           && window->geometry().contains(pointer);
 }
 
 void ChartView::PointAt(const QPoint &pos)
