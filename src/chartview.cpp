@@ -1,26 +1,55 @@
 #include "chartview.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QValueAxis>
 
 ChartView::ChartView(QChart *chart, QWidget *parent)
     : QChartView(chart, parent)
+    , m_overlay(std::make_unique<ChartOverlay>(chart))
+    , m_axes(std::make_unique<ZoomAxes>(chart))
 {
     setRubberBand(QChartView::NoRubberBand);  // the gestures below replace the built-in ones
     setDragMode(QGraphicsView::NoDrag);
     viewport()->setMouseTracking(true);
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        m_axes->Update();
+        m_overlay->Relayout();
+    });
+}
+
+ChartView::~ChartView() = default;
+
+void ChartView::SetAxes(QValueAxis *days, QValueAxis *values)
+{
+    m_days = days;
+    m_axes->SetAxes(days, values);
+    m_overlay->SetAxes(days, values);
+    // Zoom and scroll move the marks; a mouse move alone never lays them out.
+    connect(days, &QValueAxis::rangeChanged, this, [this] { m_overlay->Relayout(); });
+}
+
+void ChartView::SetPeriod(const ChartPeriod &period)
+{
+    m_axes->KeepDayTicks();
+    m_overlay->SetPeriod(period);
 }
 
 void ChartView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
+        StopPointing();
         m_zooming = true;
         m_zoomStart = pos;
         event->accept();
         return;
     }
     if (event->button() == Qt::RightButton) {
+        StopPointing();
         m_scrolling = true;
         m_scrollLast = pos;
         m_rightPress = pos;
@@ -33,8 +62,8 @@ void ChartView::mousePressEvent(QMouseEvent *event)
 
 void ChartView::mouseMoveEvent(QMouseEvent *event)
 {
+    const QPoint pos = event->position().toPoint();
     if (m_scrolling) {
-        const QPoint pos = event->position().toPoint();
         const QPoint delta = pos - m_scrollLast;
         m_scrollMoved = m_scrollMoved || pos != m_rightPress;
         chart()->scroll(-delta.x(), delta.y());
@@ -42,6 +71,17 @@ void ChartView::mouseMoveEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    if (m_zooming) {
+        // Only a drag toward the lower right zooms; toward the left it restores.
+        if (pos.x() > m_zoomStart.x() && pos.y() > m_zoomStart.y())
+            m_overlay->ShowZoomRect(ChartRect(m_zoomStart, pos));
+        else
+            m_overlay->HideZoomRect();
+        event->accept();
+        return;
+    }
+    if (event->buttons() == Qt::NoButton)
+        PointAt(pos);
     QChartView::mouseMoveEvent(event);
 }
 
@@ -50,14 +90,22 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton && m_zooming) {
         m_zooming = false;
+        m_overlay->HideZoomRect();
         if (pos.x() < m_zoomStart.x()) {
+            m_axes->Restore();  // before the range grows back
             chart()->zoomReset();
+            // The chart goes back to the view the zoom began in; a step since then has
+            // moved to a period of its own length.
+            if (m_days && m_overlay->Period().DayCount > 0)
+                m_days->setRange(0, m_overlay->Period().DayCount);
         } else if (pos.x() > m_zoomStart.x() && pos.y() > m_zoomStart.y()) {
             const QRectF area = chart()->plotArea();
             const QRectF dragged = QRectF(mapToScene(m_zoomStart), mapToScene(pos)).normalized();
             const QRectF rect = dragged.intersected(area);
-            if (rect.width() > 1 && rect.height() > 1)
+            if (rect.width() > 1 && rect.height() > 1) {
                 chart()->zoomIn(rect);
+                m_axes->Update();
+            }
         }
         event->accept();
         return;
@@ -70,4 +118,75 @@ void ChartView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QChartView::mouseReleaseEvent(event);
+}
+
+void ChartView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_zooming) {
+        CancelZoom();
+        event->accept();
+        return;
+    }
+    QChartView::keyPressEvent(event);
+}
+
+void ChartView::focusOutEvent(QFocusEvent *event)
+{
+    CancelZoom();
+    QChartView::focusOutEvent(event);
+}
+
+bool ChartView::viewportEvent(QEvent *event)
+{
+    // The day's tip may come to lie under the pointer, which then leaves the view for
+    // it while still over the plot.
+    if (event->type() == QEvent::Leave && !TipUnderPointer())
+        StopPointing();
+    // The scene answers a resting pointer with the tooltip of the item under it, and
+    // with none hides the day's tip; over the plot the day's tip is the answer.
+    if (event->type() == QEvent::ToolTip && m_overlay->GuideDay() >= 0) {
+        emit dayPointed(m_overlay->GuideDay());
+        return true;
+    }
+    return QChartView::viewportEvent(event);
+}
+
+QRectF ChartView::ChartRect(const QPoint &from, const QPoint &to) const
+{
+    return QRectF(chart()->mapFromScene(mapToScene(from)), chart()->mapFromScene(mapToScene(to))).normalized();
+}
+
+bool ChartView::TipUnderPointer()
+{
+    const QPoint pointer = QCursor::pos();
+    const QWidget *under = QApplication::widgetAt(pointer);
+    const QWidget *window = under ? under->window() : nullptr;
+    return window && window->windowType() == Qt::ToolTip && window->isVisible()
+           && window->geometry().contains(pointer);
+}
+
+void ChartView::PointAt(const QPoint &pos)
+{
+    const int index = m_overlay->DayAt(chart()->mapFromScene(mapToScene(pos)));
+    if (index < 0) {
+        StopPointing();
+        return;
+    }
+    m_overlay->ShowGuide(index);
+    emit dayPointed(index);
+}
+
+void ChartView::StopPointing()
+{
+    if (m_overlay->GuideDay() < 0)
+        return;
+    m_overlay->HideGuide();
+    emit dayPointed(-1);
+}
+
+// A zoom given up: nothing changes but the rectangle going away.
+void ChartView::CancelZoom()
+{
+    m_zooming = false;
+    m_overlay->HideZoomRect();
 }

@@ -1,20 +1,41 @@
 #pragma once
 
+#include "chartoverlay.h"
+#include "zoomaxes.h"
+
 #include <QChartView>
 #include <QPoint>
+
+#include <memory>
+
+class QValueAxis;
 
 // The chart control: a chart view with the program's mouse gestures. Dragging with the
 // left button toward the lower right zooms into the dragged rectangle, dragging with the
 // left button toward the left restores the full view, and dragging with the right button
-// scrolls the curves; a right click that does not move asks for the context menu.
+// scrolls the curves; a right click that does not move asks for the context menu. The
+// rectangle is drawn while it is dragged, a zoomed view counts in round steps, and a guide
+// line marks the day under the resting pointer.
 class ChartView : public QChartView
 {
     Q_OBJECT
 
 public:
     explicit ChartView(QChart *chart, QWidget *parent = nullptr);
+    ~ChartView() override;
+
+    // The axes the curves are drawn against: days across, values up.
+    void SetAxes(QValueAxis *days, QValueAxis *values);
+    // The period whose curves were just plotted; the marks and the day axis' ticks of
+    // the full view follow it.
+    void SetPeriod(const ChartPeriod &period);
+    const ChartOverlay &Overlay() const { return *m_overlay; }
+    const ZoomAxes &Axes() const { return *m_axes; }
 
 signals:
+    // The pointer rests over the plot nearest to the period's day `index`; -1 when it
+    // has left the plot or a gesture has begun.
+    void dayPointed(int index);
     // A right click without a move between press and release, at `pos` in the viewport.
     void contextMenuRequested(const QPoint &pos);
 
@@ -22,8 +43,20 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
+    QRectF ChartRect(const QPoint &from, const QPoint &to) const;
+    static bool TipUnderPointer();
+    void PointAt(const QPoint &pos);
+    void StopPointing();
+    void CancelZoom();
+
+    std::unique_ptr<ChartOverlay> m_overlay;
+    std::unique_ptr<ZoomAxes> m_axes;
+    QValueAxis *m_days = nullptr;
     QPoint m_zoomStart;
     QPoint m_scrollLast;
     QPoint m_rightPress;

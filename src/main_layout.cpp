@@ -218,6 +218,7 @@ void TfrmMain::BuildLayout()
     AxisY->setLabelsFont(Look::SmallSans(10));
     chart->addAxis(AxisX, Qt::AlignBottom);
     chart->addAxis(AxisY, Qt::AlignLeft);
+    Chart1->SetAxes(AxisX, AxisY);
     for (const SeriesDef &def : series) {
         auto *line = new QLineSeries;
         line->setObjectName(QString::fromLatin1(def.name));
@@ -672,11 +673,10 @@ void TfrmMain::WireEvents()
                            CheckTiLi2, CheckQingXu2})
         Connect(box, &QCheckBox::clicked, [this, box] { CheckZongHe1Click(box); });
 
-    // A tip with the day's date and values when the mouse rests on a curve.
-    for (QLineSeries *series : {Series1, Series2, Series3, Series4, Series5, Series6, Series8, Series9})
-        connect(series, &QLineSeries::hovered, this, [this](const QPointF &point, bool entering) {
-            Guarded([&] { ShowCurveTip(point, entering); });
-        });
+    // A tip with the day's date and values when the mouse rests anywhere over the plot.
+    connect(Chart1, &ChartView::dayPointed, this, [this](int index) {
+        Guarded([&] { ShowCurveTip(QPointF(index, 0), index >= 0); });
+    });
 
     // Mouse events that the widgets have no signals for: hints, banner, dragging.
     for (QToolButton *button : {SpeedBnNew, SpeedBnLieBiao, SpeedBnBiaoZhun, SpeedBnDingZhi, SpeedBnRiQi,

@@ -84,6 +84,7 @@ void TfrmMain::PlotCurves()
     Series6->replace(emotional2);
     Series9->replace(composite2);
     Series7->replace(critical);
+    Chart1->SetPeriod({PeriodBaseDay(), DayCount, YearSpan(), DayNumber(CurYear, CurMonth, CurDay)});
 }
 
 // ---- period navigation ------------------------------------------------------------
@@ -307,11 +308,12 @@ void TfrmMain::BuildList(int persons, int mode)
     // Before the first run there are no tables and no birthdays to list from.
     if ((persons != 1 && persons != 2) || (mode != 2 && mode != 3) || DayCount == 0)
         return;
-    if (HoldOutput) {
-        ListHeld = true;
+    // A held list is not shown, but a specified-value listing is still made, so that a
+    // minimum box that only this period's days reach raises its error.
+    const bool shown = !HoldOutput;
+    ListHeld = HoldOutput;
+    if (!shown && mode == 3)
         return;
-    }
-    ListHeld = false;
     // Person 2's table and birthday belong to a combined set-up run only.
     const bool combined = persons == 2 && CombinedTest();
 
@@ -334,10 +336,12 @@ void TfrmMain::BuildList(int persons, int mode)
     } catch (...) {
         // Whatever was listed before the unreadable box is shown (every box is read
         // before a first day is listed, so in practice the memo is left empty).
-        Memo->setPlainText(text);
+        if (shown)
+            Memo->setPlainText(text);
         throw;
     }
-    Memo->setPlainText(text);
+    if (shown)
+        Memo->setPlainText(text);
 }
 
 // ---- series visibility ------------------------------------------------------------

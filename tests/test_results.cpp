@@ -162,6 +162,8 @@ private slots:
     void seriesBoxes();
     void seriesBoxBeforeFirstTest();
     void seriesBoxOpensTheDateList();
+    void seriesBoxShowsThePassingYearsError_data();
+    void seriesBoxShowsThePassingYearsError();
     void pageKeysScrollAFocusedList();
 };
 
@@ -741,6 +743,51 @@ void TestResults::seriesBoxOpensTheDateList()
     const QString drawn = DrawnMismatch(w, Born2000, QDate());
     QVERIFY2(drawn.isEmpty(), qPrintable(drawn));
     QCOMPARE(spy.messages, QStringList());
+}
+
+void TestResults::seriesBoxShowsThePassingYearsError_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("a lone minus") << "-";
+}
+
+// Only the year passed through on the way to the redraw has a day that reaches the
+// unreadable box: its listing is not shown, but its error is, once, and the memo keeps
+// the listing of the period shown.
+void TestResults::seriesBoxShowsThePassingYearsError()
+{
+    QFETCH(QString, text);
+
+    DesktopSpy spy;
+    TfrmMain w;
+    w.SpeedBnMonth->setChecked(true);
+    w.SpeedBnNew->click();
+    w.SpeedBnDingZhi->click();
+    TfrmMain::SetPickerDate(w.ShengRiDTPicker1, QDate(1970, 1, 8));
+    w.EdZongHe1->setText(QStringLiteral("60"));
+    w.EdTiLi1->setText(text);
+    w.BnCeShi->click();
+    QCOMPARE(spy.messages, QStringList());  // no day of December 2001 reaches the box
+    const QString list = w.Memo->toPlainText();
+    QVERIFY(list.endsWith(Closing));
+    const QList<QList<QPointF>> curves = Curves(w);
+
+    w.CheckZhiLi1->click();
+    QCOMPARE(spy.messages, QStringList());
+    w.CheckZhiLi1->click();
+    const QString error = QStringLiteral("'%1' is not a valid integer value").arg(text);
+    QCOMPARE(spy.messages, QStringList{error});
+    QCOMPARE(w.TestYear, 2001);
+    QCOMPARE(w.TestMonth, 12);
+    QCOMPARE(w.Memo->toPlainText(), list);
+    QCOMPARE(Curves(w), curves);
+    QVERIFY(!w.PanelMemo->isHidden());
+
+    // The error is December 2002's: stepping there shows it again.
+    spy.clear();
+    w.DownBnYear->click();
+    QCOMPARE(spy.messages, QStringList{error});
 }
 
 // PgUp/PgDn step the period, but the focused result list pages through its lines with
