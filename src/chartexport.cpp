@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace ChartExport {
 
@@ -69,13 +70,20 @@ void Paint(QPainter *painter, const Source &source)
     painter->drawText(QRect(0, 0, size.width(), TitleHeight), Qt::AlignCenter, source.title);
 
     // What the pointer has put on the chart for the moment is not part of the picture.
+    // Items that keep a cached bitmap of themselves for the screen draw directly here, so
+    // that SVG and PDF get their text and lines as vectors, not as that bitmap.
     QList<QGraphicsItem *> hidden;
+    QList<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> cached;
     if (QGraphicsScene *scene = view->scene()) {
         const QList<QGraphicsItem *> items = scene->items();
         for (QGraphicsItem *item : items) {
             if (item->isVisible() && item->data(0).toString() == TransientMark) {
                 item->hide();
                 hidden.append(item);
+            }
+            if (item->cacheMode() != QGraphicsItem::NoCache) {
+                cached.append({item, item->cacheMode()});
+                item->setCacheMode(QGraphicsItem::NoCache);
             }
         }
     }
@@ -84,6 +92,8 @@ void Paint(QPainter *painter, const Source &source)
     view->render(painter, chartRect, viewport->rect(), Qt::IgnoreAspectRatio);
     for (QGraphicsItem *item : std::as_const(hidden))
         item->show();
+    for (const auto &[item, mode] : std::as_const(cached))
+        item->setCacheMode(mode);
 
     const QPoint origin = viewport->geometry().topLeft() - QPoint(0, TitleHeight);
     painter->setClipRect(chartRect);
