@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2001-2026 The Velnari developers
 # Configures and builds out of tree: build/ normally, build-sanitize/ with --sanitize.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2001-2026 The Velnari developers
 # Installs the Debian packages Velnari needs to build, test and run, when any is missing.
 # Shared by ./run and ./test; safe to call again (installs nothing when all are present).
 set -euo pipefail

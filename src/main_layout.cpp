@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // Builds the main window's controls at their design places and wires their events.
 #include "main.h"
 

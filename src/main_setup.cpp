@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // The set-up panel, the checks of its dates and values, and the test run.
 #include "main.h"
 

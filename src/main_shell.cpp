@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // Status-bar hints, the banner, the About and Help windows, dragging the floating panels.
 #include "main.h"
 

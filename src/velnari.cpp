@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // Program entry: the application object, the main window and the event loop.
 #include "desktop.h"
 #include "look.h"

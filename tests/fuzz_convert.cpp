@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // Differential fuzzing of the integer conversion: random texts near the accepted forms
 // (blanks, signs, hexadecimal prefixes, digits, overflow) go through StrToInt and through
 // a second model written separately from the same rules; any disagreement is printed with

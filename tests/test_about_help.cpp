@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // The About and Help windows, their links, the help text and the About picture.
 #include "about.h"
 #include "desktopspy.h"

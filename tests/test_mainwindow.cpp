@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // The main window as it starts, the chart's curves, and the error display.
 #include "chartview.h"
 #include "convert.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // Period navigation, the result list and its listings, and the series boxes, driven
 // through the real window and its test runs.
 #include "chartview.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // Random user actions on the real main window, from fixed seeds, with the window's
 // invariants checked after every action. ./test runs a short run; a long one is the same
 // program with more actions and seeds:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // The set-up panel, its date and value checks, and the test run, on the real window.
 #include "chartview.h"
 #include "desktopspy.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // The specified-value listing of a year for a person 100 years old with every day
 // passing (minimums -99), as a period step refreshes it, against
 //   (a) the same listing dating each listed day by stepping from the birthday one day

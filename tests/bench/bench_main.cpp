@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // Benchmarks of Velnari against floors measured in the same run. Every benchmark is
 // repeated with its repetitions interleaved at random with the others', and each ratio
 // is taken between the medians, so a busy machine slows both sides alike.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // Redraw after re-checking a series box in the year span of a combined specified-value
 // test (a year step forward and one back, each with its run, list and plot, then one
 // repaint of the chart), against the floor: the same 9 x 367 points replaced on a bare

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
 // Start-up to the first painted main window (construction, layout, first paint; the
 // greeting answered through the desktop hooks), and the resident memory at that moment,
 // against a bare QMainWindow holding an empty QChartView shown the same way. Each sample

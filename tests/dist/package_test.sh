@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2001-2026 The Velnari developers
 # Builds the Debian package, checks what it declares and holds, and starts the unpacked
 # program on a virtual display.
 set -euo pipefail

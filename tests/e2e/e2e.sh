@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2001-2026 The Velnari developers
 # End-to-end check in a real window: starts the built program on a virtual X display under
 # a small window manager (openbox), at 1280x800 and again at 1920x1080, drives it with real
 # X input (xdotool) - answer the greeting, open the set-up panel, move person 1's birthday
