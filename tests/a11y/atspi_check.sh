@@ -16,10 +16,17 @@ if [ "${VELNARI_ATSPI_INSIDE:-}" != 1 ]; then
   exec timeout -k 10 "$limit" dbus-run-session -- "$0" "$build"
 fi
 
+# Qt wants a private runtime folder; a root shell in CI has none.
+own_runtime=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  own_runtime=$(mktemp -d); export XDG_RUNTIME_DIR=$own_runtime
+fi
+
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  [ -z "$own_runtime" ] || rm -rf "$own_runtime"
 }
 trap cleanup EXIT
 
