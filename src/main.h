@@ -28,6 +28,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QToolButton;
+class QVBoxLayout;
 class QValueAxis;
 
 // The main window. Its controls and state are plain public fields that the handlers
@@ -277,11 +278,21 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void BuildLayout();   // main_layout.cpp
-    void WireEvents();    // main_layout.cpp
-    void NameForAssistiveTools();  // main_layout.cpp
-    void PlaceLegendRow();         // main_layout.cpp: the legend row at the chart's width
-    void AddShortcuts();           // main_layout.cpp
+    // main_layout.cpp: the window, toolbar, chart and legend row
+    void BuildLayout();
+    void BuildToolbar(QVBoxLayout *column);
+    void BuildChart(QVBoxLayout *column);
+    void BuildSeriesBoxes();
+    void PlaceLegendRow();  // the legend row at the chart's width
+    // main_panels.cpp: floating panels, banner, status bar
+    void BuildSetupPanel();
+    void BuildListPanel();
+    void BuildBanner();
+    void BuildStatusBar();
+    // main_events.cpp
+    void WireEvents();
+    void NameForAssistiveTools();
+    void AddShortcuts();
 };
 
 extern TfrmMain *frmMain;

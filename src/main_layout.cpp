@@ -1,72 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2001-2026 The Velnari developers
-// Builds the main window's controls at their design places and wires their events.
+// Builds the main window: the toolbar, the chart with its legend row and series boxes,
+// and the window's design size. The floating panels, the banner and the status bar are
+// built in main_panels.cpp; events, keys and names for assistive tools in main_events.cpp.
 #include "main.h"
 
 #include <algorithm>
 
 #include "chartview.h"
-#include "datepicker.h"
+#include "layoutkit.h"
 #include "legendrow.h"
 #include "look.h"
-#include "sharing.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QChart>
 #include <QCheckBox>
-#include <QDateEdit>
-#include <QEvent>
 #include <QFontMetrics>
-#include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLegend>
-#include <QLineEdit>
 #include <QLineSeries>
-#include <QLocale>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
-#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-namespace {
-
-template <typename W>
-W *Make(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-// A label sized to its text at x,y, as the form's auto-sized labels are.
-QLabel *Caption(QWidget *parent, const char *name, int x, int y, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-QFrame *Bevelled(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *frame = Make<QFrame>(parent, name, x, y, w, h);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(1);
-    return frame;
-}
-
-} // namespace
+using LayoutKit::Make;
 
 void TfrmMain::BuildLayout()
 {
@@ -82,8 +42,32 @@ void TfrmMain::BuildLayout()
     column->setSpacing(0);
     setCentralWidget(client);
 
-    // ---- toolbar ----
-    Panel1 = new QFrame(client);
+    BuildToolbar(column);
+    BuildChart(column);
+    BuildSetupPanel();
+    BuildListPanel();
+    BuildSeriesBoxes();
+    BuildBanner();
+    BuildStatusBar();
+
+    // Design size 798 x 470 outside (790 x 443 inside), centred; the window opens maximised.
+    resize(790, 443);
+    // Smaller, the toolbar and the axes lose captions and labels.
+    setMinimumSize(790, 443);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), QSize(798, 470));
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    setWindowState(Qt::WindowMaximized);
+
+    NameForAssistiveTools();
+    AddShortcuts();
+}
+
+void TfrmMain::BuildToolbar(QVBoxLayout *column)
+{
+    Panel1 = new QFrame(centralWidget());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(24);
     Panel1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -164,8 +148,10 @@ void TfrmMain::BuildLayout()
     PanelYM->setFont(Look::Styled(Look::Kai(16), true));
     Look::FillBackground(PanelYM, Look::Yellow());
     Look::SetTextColour(PanelYM, Look::Blue());
+}
 
-    // ---- chart ----
+void TfrmMain::BuildChart(QVBoxLayout *column)
+{
     auto *chart = new QChart;
     chart->setTitle(QString());
     chart->setBackgroundBrush(Look::BtnFace());
@@ -178,7 +164,7 @@ void TfrmMain::BuildLayout()
     chart->legend()->setVisible(false);
     chart->setAnimationOptions(QChart::NoAnimation);
 
-    Chart1 = new ChartView(chart, client);
+    Chart1 = new ChartView(chart, centralWidget());
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setProperty("Tag", 22);
     Chart1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -261,159 +247,11 @@ void TfrmMain::BuildLayout()
         entry->setAttribute(Qt::WA_TransparentForMouseEvents);
         LegendEntries.append(entry);
     }
+}
 
-    // ---- set-up panel ----
-    PanelLR = Bevelled(Chart1, "PanelLR", 40, 50, 377, 252);
-    Look::FillBackground(PanelLR, Look::InfoBk());
-    PanelLR->setFont(Look::Song(13));
-    PanelLR->hide();
-
-    RadioBnOne = Make<QRadioButton>(PanelLR, "RadioBnOne", 16, 16, 73, 17);
-    RadioBnOne->setText(QStringLiteral("个人测试"));
-    RadioBnOne->setChecked(true);
-    // The style paints radio buttons over their palette; a style sheet keeps them yellow.
-    RadioBnOne->setStyleSheet(QStringLiteral("QRadioButton { background-color: #ffff00; }"));
-    RadioBnTwo = Make<QRadioButton>(PanelLR, "RadioBnTwo", 108, 16, 73, 17);
-    RadioBnTwo->setText(QStringLiteral("组合测试"));
-    RadioBnTwo->setStyleSheet(RadioBnOne->styleSheet());
-
-    auto makeGroup = [this](const char *name, int y, const QString &title) {
-        QGroupBox *box = Make<QGroupBox>(PanelLR, name, 8, y, 361, 81);
-        box->setTitle(title);
-        box->setFont(Look::Song(13));
-        Look::FillBackground(box, Look::InfoBk());
-        Look::SetTextColour(box, Look::Black());
-        // The title sits on the frame line, as on the classic desktop.
-        box->setStyleSheet(QStringLiteral(
-            "QGroupBox { background-color: #ffffe1; border: 1px solid #a0a0a0; margin-top: 7px; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
-        return box;
-    };
-    GroupBox1 = makeGroup("GroupBox1", 40, QStringLiteral("被测人一"));
-    GroupBox2 = makeGroup("GroupBox2", 128, QStringLiteral("被测人二"));
-    GroupBox2->setEnabled(false);
-
-    const QString shortDate = QLocale(QLocale::Chinese, QLocale::China).dateFormat(QLocale::ShortFormat);
-    auto makePicker = [&](QWidget *parent, const char *name, int x, int y) {
-        QDateEdit *picker = Make<DatePicker>(parent, name, x, y, 97, 21);
-        picker->setCalendarPopup(false);
-        picker->setDisplayFormat(shortDate);
-        picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-        picker->setFont(Look::Song(13));
-        Look::SetTextColour(picker, Look::Black());
-        return picker;
-    };
-    ShengRiDTPicker1 = makePicker(GroupBox1, "ShengRiDTPicker1", 56, 16);
-    ShengRiDTPicker2 = makePicker(GroupBox2, "ShengRiDTPicker2", 56, 16);
-    ZhiDingDTPicker = makePicker(PanelLR, "ZhiDingDTPicker", 264, 12);
-
-    struct BoxRow
-    {
-        QLabel *TfrmMain::*birthLabel;
-        QLabel *TfrmMain::*valueLabel;
-        QLabel *TfrmMain::*names[4];
-        QLineEdit *TfrmMain::*boxes[4];
-        int firstTag;
-    };
-    const BoxRow rows[2] = {
-        {&TfrmMain::Label1, &TfrmMain::Label3,
-         {&TfrmMain::Label7, &TfrmMain::Label4, &TfrmMain::Label5, &TfrmMain::Label6},
-         {&TfrmMain::EdZongHe1, &TfrmMain::EdZhiLi1, &TfrmMain::EdTiLi1, &TfrmMain::EdQingXu1}, 0},
-        {&TfrmMain::Label8, &TfrmMain::Label10,
-         {&TfrmMain::Label11, &TfrmMain::Label12, &TfrmMain::Label13, &TfrmMain::Label14},
-         {&TfrmMain::EdZongHe2, &TfrmMain::EdZhiLi2, &TfrmMain::EdTiLi2, &TfrmMain::EdQingXu2}, 4},
-    };
-    const char *labelNames[2][6] = {{"Label1", "Label3", "Label7", "Label4", "Label5", "Label6"},
-                                    {"Label8", "Label10", "Label11", "Label12", "Label13", "Label14"}};
-    const char *boxNames[2][4] = {{"EdZongHe1", "EdZhiLi1", "EdTiLi1", "EdQingXu1"},
-                                  {"EdZongHe2", "EdZhiLi2", "EdTiLi2", "EdQingXu2"}};
-    const char *boxTexts[4] = {"35", "0", "0", "0"};
-    const char *rhythmNames[4] = {"综合", "智力", "体力", "情绪"};
-    for (int r = 0; r < 2; ++r) {
-        QGroupBox *group = r == 0 ? GroupBox1 : GroupBox2;
-        const BoxRow &row = rows[r];
-        // The group's style sheet keeps its own font from reaching its labels (they would
-        // fall back to the application's font, whose Chinese comes from a bitmap face), so
-        // each label is given the group's font itself.
-        const auto groupCaption = [group](const char *name, int x, int y, const QString &text) {
-            QLabel *label = Caption(group, name, x, y, text);
-            label->setFont(group->font());
-            label->adjustSize();
-            return label;
-        };
-        this->*row.birthLabel = groupCaption(labelNames[r][0], r == 0 ? 18 : 16, 24, QStringLiteral("生日："));
-        this->*row.valueLabel = groupCaption(labelNames[r][1], 16, 56, QStringLiteral("定值："));
-        for (int k = 0; k < 4; ++k) {
-            const int labelX = k == 0 ? (r == 0 ? 58 : 56) : 130 + 72 * (k - 1);
-            this->*row.names[k] = groupCaption(labelNames[r][2 + k], labelX, 56, QString::fromUtf8(rhythmNames[k]));
-            QLineEdit *box = Make<QLineEdit>(group, boxNames[r][k], 88 + 72 * k, 48, 28, 21);
-            box->setMaxLength(3);
-            box->setText(QString::fromLatin1(boxTexts[k]));
-            box->setProperty("Tag", row.firstTag + k);
-            box->setEnabled(false);
-            this->*row.boxes[k] = box;
-        }
-    }
-
-    BnCeShi = Make<QPushButton>(PanelLR, "BnCeShi", 224, 216, 65, 25);
-    BnCeShi->setText(QStringLiteral("测试"));
-    BnCeShi->setFont(Look::Song(13));
-    BnQuXiao = Make<QPushButton>(PanelLR, "BnQuXiao", 296, 216, 65, 25);
-    BnQuXiao->setText(QStringLiteral("取消"));
-    Label2 = Caption(PanelLR, "Label2", 200, 16, QStringLiteral("指定日期："));
-    LabelTiShi = Caption(PanelLR, "LabelTiShi", 16, 224, QString());
-    LabelTiShi->setFont(Look::Song(12));
-    LabelTiShi->setText(QStringLiteral("提示：请在兰色框内输入数据"));
-    LabelTiShi->adjustSize();
-    Look::SetTextColour(LabelTiShi, Look::Red());
-
-    // Tab order: each group's picker then its boxes, as the panel lists them.
-    QWidget::setTabOrder(RadioBnOne, RadioBnTwo);
-    QWidget::setTabOrder(RadioBnTwo, ShengRiDTPicker1);
-    QWidget::setTabOrder(ShengRiDTPicker1, EdZongHe1);
-    QWidget::setTabOrder(EdZongHe1, EdZhiLi1);
-    QWidget::setTabOrder(EdZhiLi1, EdTiLi1);
-    QWidget::setTabOrder(EdTiLi1, EdQingXu1);
-    QWidget::setTabOrder(EdQingXu1, ShengRiDTPicker2);
-    QWidget::setTabOrder(ShengRiDTPicker2, EdZongHe2);
-    QWidget::setTabOrder(EdZongHe2, EdZhiLi2);
-    QWidget::setTabOrder(EdZhiLi2, EdTiLi2);
-    QWidget::setTabOrder(EdTiLi2, EdQingXu2);
-    QWidget::setTabOrder(EdQingXu2, ZhiDingDTPicker);
-    QWidget::setTabOrder(ZhiDingDTPicker, BnCeShi);
-    QWidget::setTabOrder(BnCeShi, BnQuXiao);
-
-    // Person 1's birthday is always an input; the rest start idle.
-    for (QWidget *input : std::initializer_list<QWidget *>{
-             ZhiDingDTPicker, ShengRiDTPicker2, EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1,
-             EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2})
-        SetInputColour(input, false);
-    SetInputColour(ShengRiDTPicker1, true);
-    ZhiDingDTPicker->setEnabled(false);
-    ShengRiDTPicker2->setEnabled(false);
-
-    // ---- result-list panel ----
-    PanelMemo = Bevelled(Chart1, "PanelMemo", 40, 50, 209, 252);
-    Look::FillBackground(PanelMemo, Look::InfoBk());
-    PanelMemo->setFont(Look::Song(13));
-    PanelMemo->hide();
-    Memo = Make<QPlainTextEdit>(PanelMemo, "Memo", 8, 8, 193, 201);
-    Memo->setReadOnly(true);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo->setFont(Look::Song(13));
-    Look::SetColour(Memo, QPalette::Base, Look::Background());
-    Look::SetColour(Memo, QPalette::Text, Look::White());
-    Memo->setPlainText(StandardNote());
-    LabelRxDay = Make<QLabel>(PanelMemo, "LabelRxDay", 12, 224, 84, 12);
-    LabelRxDay->setFont(Look::Song(12));
-    LabelRxDay->setText(QStringLiteral("您尚未进行测试"));
-    LabelRxDay->adjustSize();
-    Look::SetTextColour(LabelRxDay, Look::Red());
-    Button3 = Make<QPushButton>(PanelMemo, "Button3", 132, 216, 65, 25);
-    Button3->setText(QStringLiteral("关闭"));
-
-    // ---- series check boxes, over the legend band ----
+// The series check boxes stand over the legend band, each left of its entry.
+void TfrmMain::BuildSeriesBoxes()
+{
     struct CheckDef
     {
         QCheckBox *TfrmMain::*member;
@@ -436,177 +274,6 @@ void TfrmMain::BuildLayout()
     }
     PlaceLegendRow();
     CheckLinJie->setEnabled(false);
-
-    // ---- banner ----
-    PanelGG = Make<QFrame>(Chart1, "PanelGG", 1, 1, 788, 45);
-    PanelGG->setFrameStyle(QFrame::NoFrame);
-    Look::FillBackground(PanelGG, Look::BtnFace());
-    PanelGG->setCursor(Qt::PointingHandCursor);
-    struct BannerDef
-    {
-        QLabel *TfrmMain::*member;
-        const char *name;
-        int x, y, w, h;
-        const char *text;
-        QFont font;
-        QColor colour;
-    };
-    const BannerDef banner[] = {
-        {&TfrmMain::Label15, "Label15", 40, 8, 210, 13, "Dovrel软件开发室强力推出---",
-         Look::Styled(Look::Mono(13), true, true), Look::Blue()},
-        {&TfrmMain::Label16, "Label16", 280, 10, 209, 24, "Korvexa", Look::Styled(Look::Hei(24), true, true), Look::Red()},
-        {&TfrmMain::Label17, "Label17", 80, 24, 161, 13, "免费赠送100套！送完即止", Look::SmallSans(11), Look::Teal()},
-        {&TfrmMain::Label18, "Label18", 512, 8, 177, 13, "完善的前台销售及后台管理", Look::SmallSans(11), Look::Fuchsia()},
-        {&TfrmMain::Label19, "Label19", 600, 24, 169, 13, "精确的决策分析及帐务设计", Look::SmallSans(11), Look::Fuchsia()},
-    };
-    for (const BannerDef &def : banner) {
-        QLabel *label = Make<QLabel>(PanelGG, def.name, def.x, def.y, def.w, def.h);
-        label->setText(QString::fromUtf8(def.text));
-        label->setFont(def.font);
-        // The desktop's Chinese faces are taller than the design's: a label grows to its
-        // line, about its design middle, so that no letter loses its top or bottom.
-        const int line = label->sizeHint().height();
-        if (line > def.h)
-            label->setGeometry(def.x, def.y - (line - def.h + 1) / 2, std::max(def.w, label->sizeHint().width()), line);
-        Look::SetTextColour(label, def.colour);
-        label->setCursor(Qt::PointingHandCursor);
-        this->*def.member = label;
-    }
-
-    // ---- status bar ----
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(true);
-    StatusBar->setFixedHeight(19);
-    setStatusBar(StatusBar);
-    // The bar keeps 3 px above its items for itself, which leaves 16 for the panels.
-    constexpr int panelHeight = 16;
-    // The panels keep their widths whatever the window's width; what does not fit is cut
-    // off at the right, so they never force a minimum width on the window.
-    auto *strip = new QWidget(StatusBar);
-    strip->setObjectName(QStringLiteral("StatusPanels"));
-    strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    strip->setFixedHeight(panelHeight);
-    StatusBar->addWidget(strip, 1);
-    const int widths[3] = {120, 470, 300};
-    const char *texts[3] = {"Dovrel软件开发室", "  操作提示：", "  警告："};
-    for (int i = 0, x = 0; i < 3; x += widths[i], ++i) {
-        auto *panel = new QLabel(QString::fromUtf8(texts[i]), strip);
-        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setGeometry(x, 0, widths[i] - 2, panelHeight);
-        panel->setFrameStyle(QFrame::Panel | (i == 0 ? QFrame::Raised : QFrame::Sunken));
-        panel->setAlignment(i == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        StatusPanels[i] = panel;
-    }
-
-    // Design size 798 x 470 outside (790 x 443 inside), centred; the window opens maximised.
-    resize(790, 443);
-    // Smaller, the toolbar and the axes lose captions and labels.
-    setMinimumSize(790, 443);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), QSize(798, 470));
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    setWindowState(Qt::WindowMaximized);
-
-    NameForAssistiveTools();
-    AddShortcuts();
-}
-
-void TfrmMain::NameForAssistiveTools()
-{
-    // Screen readers find each control by its caption; controls without one get their role.
-    const std::pair<QWidget *, const char *> roles[] = {
-        {this, "生命科学之Velnari测试主窗口"},
-        {Panel1, "工具栏"},
-        {Panel2, "测试期间"},
-        {Panel3, "开始与列表"},
-        {Panel4, "测试方式"},
-        {Panel5, "年月、帮助与退出"},
-        {PanelYM, "测试期间"},
-        {SpeedBnHelp, "帮助"},
-        {SpeedBnAbout, "关于"},
-        {SpeedBnClose, "退出"},
-        {Chart1, "节律曲线图"},
-        {CheckZongHe1, "显示综合（1）曲线"},
-        {CheckZhiLi1, "显示智力（1）曲线"},
-        {CheckTiLi1, "显示体力（1）曲线"},
-        {CheckQingXu1, "显示情绪（1）曲线"},
-        {CheckZongHe2, "显示综合（2）曲线"},
-        {CheckZhiLi2, "显示智力（2）曲线"},
-        {CheckTiLi2, "显示体力（2）曲线"},
-        {CheckQingXu2, "显示情绪（2）曲线"},
-        {CheckLinJie, "临界值曲线（总是显示）"},
-        {PanelLR, "测试设定"},
-        {ZhiDingDTPicker, "指定日期"},
-        {ShengRiDTPicker1, "被测人一生日"},
-        {ShengRiDTPicker2, "被测人二生日"},
-        {EdZongHe1, "被测人一综合定值"},
-        {EdZhiLi1, "被测人一智力定值"},
-        {EdTiLi1, "被测人一体力定值"},
-        {EdQingXu1, "被测人一情绪定值"},
-        {EdZongHe2, "被测人二综合定值"},
-        {EdZhiLi2, "被测人二智力定值"},
-        {EdTiLi2, "被测人二体力定值"},
-        {EdQingXu2, "被测人二情绪定值"},
-        {PanelMemo, "测试结果列表"},
-        {Memo, "测试结果"},
-        {LabelRxDay, "日龄"},
-        {PanelGG, "广告"},
-        {centralWidget(), "生物节律测试"},
-        {StatusBar, "状态栏"},
-        {StatusPanels[0]->parentWidget(), "状态栏"},
-        {StatusPanels[0], "开发室"},
-        {StatusPanels[1], "操作提示"},
-        {StatusPanels[2], "警告"},
-    };
-    for (const auto &[widget, role] : roles)
-        widget->setAccessibleName(QString::fromUtf8(role));
-
-    const QList<QWidget *> all = findChildren<QWidget *>();
-    for (QWidget *widget : all) {
-        if (!widget->accessibleName().isEmpty())
-            continue;
-        QString name;
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            name = button->text();
-        else if (auto *label = qobject_cast<QLabel *>(widget))
-            name = label->text();
-        else if (auto *group = qobject_cast<QGroupBox *>(widget))
-            name = group->title();
-        if (!name.isEmpty())
-            widget->setAccessibleName(name.trimmed());
-    }
-    // Labels whose text changes are read by that text, as Qt reads a label without a
-    // name, and each new text is announced; what they are for becomes the description.
-    for (QLabel *live : {PanelYM, LabelRxDay, StatusPanels[1], StatusPanels[2]}) {
-        live->setAccessibleDescription(live->accessibleName());
-        live->setAccessibleName(QString());
-    }
-}
-
-void TfrmMain::AddShortcuts()
-{
-    // Keys run the buttons themselves, so a key does exactly what a click does (and
-    // nothing while the button is disabled).
-    const std::pair<QKeySequence, QAbstractButton *> keys[] = {
-        {QKeySequence(Qt::Key_PageUp), UpBnMonth},
-        {QKeySequence(Qt::Key_PageDown), DownBnMonth},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), UpBnYear},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), DownBnYear},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), SpeedBnNew},
-        {QKeySequence(Qt::CTRL | Qt::Key_L), SpeedBnLieBiao},
-        {QKeySequence(Qt::Key_F1), SpeedBnHelp},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), SpeedBnClose},
-    };
-    for (const auto &[sequence, button] : keys) {
-        auto *shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-    }
-    // Save, copy and print: keys and the chart's context menu.
-    new Sharing(*this);
 }
 
 void TfrmMain::PlaceLegendRow()
@@ -618,153 +285,4 @@ void TfrmMain::PlaceLegendRow()
         boxes[i]->move(x, LegendRow::BoxY);
         LegendEntries[i]->move(x + LegendRow::EntryOffset, LegendRow::BoxY);
     }
-}
-
-void TfrmMain::SetInputColour(QWidget *input, bool usable)
-{
-    const QColor colour = usable ? Look::Aqua() : Look::InfoBk();
-    Look::SetColour(input, QPalette::Base, colour);
-    // A picker's field is its own edit line, which paints its own background.
-    if (auto *field = input->findChild<QLineEdit *>())
-        Look::SetColour(field, QPalette::Base, colour);
-}
-
-QString TfrmMain::StandardNote()
-{
-    return QStringLiteral("\n\n\n\n\n\n    按标准测试无列表项");
-}
-
-void TfrmMain::WireEvents()
-{
-    // Speed buttons
-    Connect(SpeedBnNew, &QToolButton::clicked, [this] { SpeedBnNewClick(); });
-    Connect(SpeedBnLieBiao, &QToolButton::clicked, [this] { SpeedBnLieBiaoClick(); });
-    Connect(SpeedBnBiaoZhun, &QToolButton::clicked, [this] { SpeedBnBiaoZhunClick(); });
-    Connect(SpeedBnDingZhi, &QToolButton::clicked, [this] { SpeedBnDingZhiClick(); });
-    Connect(SpeedBnRiQi, &QToolButton::clicked, [this] { SpeedBnRiQiClick(); });
-    Connect(UpBnYear, &QToolButton::clicked, [this] { UpBnYearClick(); });
-    Connect(UpBnMonth, &QToolButton::clicked, [this] { UpBnMonthClick(); });
-    Connect(DownBnMonth, &QToolButton::clicked, [this] { DownBnMonthClick(); });
-    Connect(DownBnYear, &QToolButton::clicked, [this] { DownBnYearClick(); });
-    Connect(SpeedBnYear, &QToolButton::clicked, [this] { SpeedBnYearClick(); });
-    Connect(SpeedBnMonth, &QToolButton::clicked, [this] { SpeedBnMonthClick(); });
-    Connect(SpeedBnHelp, &QToolButton::clicked, [this] { SpeedBnHelpClick(); });
-    Connect(SpeedBnAbout, &QToolButton::clicked, [this] { SpeedBnAboutClick(); });
-    Connect(SpeedBnClose, &QToolButton::clicked, [this] { SpeedBnCloseClick(); });
-
-    // Set-up panel
-    Connect(BnCeShi, &QPushButton::clicked, [this] { BnCeShiClick(); });
-    Connect(BnQuXiao, &QPushButton::clicked, [this] { BnQuXiaoClick(); });
-    connect(RadioBnOne, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Guarded([this] { RadioBnOneClick(); });
-    });
-    connect(RadioBnTwo, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Guarded([this] { RadioBnTwoClick(); });
-    });
-    Connect(ShengRiDTPicker1, &QDateEdit::dateChanged, [this] { ShengRiDTPicker1Change(); });
-    Connect(ShengRiDTPicker2, &QDateEdit::dateChanged, [this] { ShengRiDTPicker2Change(); });
-    Connect(ZhiDingDTPicker, &QDateEdit::dateChanged, [this] { ZhiDingDTPickerChange(); });
-    for (QLineEdit *box : {EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1, EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2})
-        Connect(box, &QLineEdit::textChanged, [this, box] { EdZongHe1Change(box); });
-
-    // Result list and series boxes
-    Connect(Button3, &QPushButton::clicked, [this] { Button3Click(); });
-    for (QCheckBox *box : {CheckZongHe1, CheckZhiLi1, CheckTiLi1, CheckQingXu1, CheckZongHe2, CheckZhiLi2,
-                           CheckTiLi2, CheckQingXu2})
-        Connect(box, &QCheckBox::clicked, [this, box] { CheckZongHe1Click(box); });
-
-    // A tip with the day's date and values when the mouse rests anywhere over the plot.
-    connect(Chart1, &ChartView::dayPointed, this, [this](int index) {
-        Guarded([&] { ShowCurveTip(QPointF(index, 0), index >= 0); });
-    });
-
-    // Mouse events that the widgets have no signals for: hints, banner, dragging.
-    for (QToolButton *button : {SpeedBnNew, SpeedBnLieBiao, SpeedBnBiaoZhun, SpeedBnDingZhi, SpeedBnRiQi,
-                                UpBnYear, UpBnMonth, DownBnMonth, DownBnYear, SpeedBnYear, SpeedBnMonth,
-                                SpeedBnHelp, SpeedBnAbout, SpeedBnClose}) {
-        button->setMouseTracking(true);
-        button->installEventFilter(this);
-    }
-    Chart1->viewport()->setProperty("Tag", 22);
-    Chart1->viewport()->installEventFilter(this);
-    Chart1->installEventFilter(this);
-    for (QWidget *banner : std::initializer_list<QWidget *>{PanelGG, Label15, Label16, Label17, Label18, Label19}) {
-        banner->setMouseTracking(true);
-        banner->installEventFilter(this);
-    }
-    for (QWidget *handle : std::initializer_list<QWidget *>{PanelLR, GroupBox1, GroupBox2, PanelMemo, LabelRxDay})
-        handle->installEventFilter(this);
-    // The controls that page with PgUp/PgDn keep those keys while focused (see eventFilter).
-    for (QWidget *pager : std::initializer_list<QWidget *>{ZhiDingDTPicker, ShengRiDTPicker1, ShengRiDTPicker2, Memo})
-        pager->installEventFilter(this);
-}
-
-bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    auto *widget = qobject_cast<QWidget *>(watched);
-
-    if (watched == Chart1 && type == QEvent::Resize) {
-        // The banner is aligned to the top of the chart's inside.
-        PanelGG->setGeometry(1, 1, Chart1->width() - 2, 45);
-        PlaceLegendRow();
-        return false;
-    }
-
-    if (type == QEvent::MouseMove && widget && widget->isEnabled()) {
-        if (watched == Chart1->viewport() || qobject_cast<QToolButton *>(watched)) {
-            Guarded([this, watched] { SpeedBnNewMouseMove(watched); });
-            return false;
-        }
-        if (watched == PanelGG || widget->parentWidget() == PanelGG) {
-            Guarded([this] { PanelGGMouseMove(); });
-            return false;
-        }
-    }
-
-    if ((watched == PanelGG || (widget && widget->parentWidget() == PanelGG))
-        && type == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
-            Guarded([this] { PanelGGClick(); });
-        // A label keeps its release: passed on, it would reach the banner as a second click.
-        return watched != PanelGG;
-    }
-
-    if (type == QEvent::ShortcutOverride && (qobject_cast<QDateEdit *>(watched) || watched == Memo)) {
-        // PgUp/PgDn page a focused date picker or the result list, as in any spin box or
-        // text, rather than step the chart's period (a step would also close the set-up
-        // panel a picker is on, and rewrite the list being read).
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-
-    const bool dragHandle = watched == PanelLR || watched == GroupBox1 || watched == GroupBox2
-                            || watched == PanelMemo || watched == LabelRxDay;
-    if (dragHandle && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove
-                       || type == QEvent::MouseButtonRelease)) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        // A press that a child control passed up (a label, a disabled group) is not a
-        // press on the panel's own surface.
-        if (type == QEvent::MouseButtonPress && watched != LabelRxDay
-            && widget->childAt(mouse->position().toPoint()))
-            return false;
-        Guarded([&] {
-            if (type == QEvent::MouseButtonPress)
-                PanelLRMouseDown(watched, mouse);
-            else if (type == QEvent::MouseMove)
-                PanelLRMouseMove(watched, mouse);
-            else
-                PanelLRMouseUp(watched, mouse);
-        });
-        return true;
-    }
-
-    return QMainWindow::eventFilter(watched, event);
 }
