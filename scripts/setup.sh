@@ -3,6 +3,7 @@
 # Copyright (C) 2001-2026 The Velnari developers
 # Installs the Debian packages Velnari needs to build, test and run, when any is missing.
 # Shared by ./run and ./test; safe to call again (installs nothing when all are present).
+# With --ci it also installs what only the long checks of .ci/run use.
 set -euo pipefail
 
 PACKAGES=(
@@ -19,6 +20,12 @@ PACKAGES=(
   clang libclang-rt-14-dev
   at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 qt6-base-private-dev
 )
+
+# Only .ci/run's long checks use these.
+CI_PACKAGES=(
+  mmdebstrap
+)
+[ "${1:-}" = "--ci" ] && PACKAGES+=("${CI_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
