@@ -29,7 +29,7 @@ struct Picker
         picker->setGeometry(10, 10, 120, 24);
         window.resize(200, 60);
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
     }
     QLineEdit *edit() const { return picker->findChild<QLineEdit *>(); }
 };
@@ -104,7 +104,7 @@ void TestDatePicker::clickSelectsTheSection()
     QFETCH(QString, typed);
     QFETCH(QDate, date);
     Picker p;
-    QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+    QVERIFY(QTest::qWaitForWindowActive(&p.window));
     QCOMPARE(p.edit()->text(), QStringLiteral("2026/3/7"));
     QTest::mouseClick(p.edit(), Qt::LeftButton, Qt::NoModifier, CharAt(p.edit(), charIndex));
     QCOMPARE(p.edit()->selectedText(), selected);

@@ -165,9 +165,9 @@ private:
         m_window = std::make_unique<TfrmMain>();
         TfrmMain &w = *m_window;
         w.show();
-        QApplication::setActiveWindow(&w);
+        w.activateWindow();
         m_log.append(QStringLiteral("-- program started, today %1").arg(m_today.toString(Qt::ISODate)));
-        if (!QTest::qWaitForWindowExposed(&w)
+        if (!QTest::qWaitForWindowActive(&w)
             || !QTest::qWaitFor([this] { return m_spy->messages.contains(Greeting); }, 5000))
             return false;
         m_spy->messages.clear();

@@ -70,6 +70,20 @@ void ShowAndSettle(TfrmMain &w)
 
 namespace {
 
+// A run that failed or was skipped has no time to take a ratio of. Benchmark 1.8 replaced
+// the run's error_occurred by skipped; the overload taking int wins where skipped exists.
+template<typename Run>
+auto Failed(const Run &run, int) -> decltype(static_cast<bool>(run.skipped))
+{
+    return static_cast<bool>(run.skipped);
+}
+
+template<typename Run>
+bool Failed(const Run &run, long)
+{
+    return run.error_occurred;
+}
+
 // Prints Google Benchmark's usual table and keeps the medians for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -90,7 +104,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" || run.error_occurred)
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" || Failed(run, 0))
                 continue;
             Median &m = medians[run.run_name.function_name];
             m.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);

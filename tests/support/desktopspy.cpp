@@ -75,6 +75,6 @@ void DesktopSpy::checkForModal()
 bool DesktopSpy::showActiveAndGreeted(QWidget &window)
 {
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] { return !messages.isEmpty(); });
 }
