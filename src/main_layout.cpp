@@ -32,6 +32,7 @@ void TfrmMain::BuildLayout()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("生命科学之------Velnari（2.01测试版）"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     Look::FillBackground(this, Look::BtnFace());
     setFont(Look::SmallSans(11));
 

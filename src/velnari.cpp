@@ -7,7 +7,6 @@
 #include "qtchinese.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <exception>
 
@@ -18,10 +17,11 @@ int main(int argc, char *argv[])
     Look::SetApplicationFont();
     QApplication::setApplicationName(Desktop::AppTitle());
     QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
 
     try {
         frmMain = new TfrmMain;
+        // Windows without a parent (the last-resort error box) take the main window's icon.
+        QApplication::setWindowIcon(frmMain->windowIcon());
         frmMain->show();
         app.exec();
     } catch (const std::exception &e) {
