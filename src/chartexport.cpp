@@ -234,7 +234,16 @@ bool WriteWhole(const QString &path, const QByteArray &data, QString *error)
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+    bool written = file.open(QIODevice::WriteOnly);
+    // A write that stops short (a full disk) reports no error; the next one says why.
+    for (qint64 done = 0; written && done < data.size();) {
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        written = n > 0;
+        done += n;
+    }
+    // Flushed here, as commit() would put an empty file in place when writing out the
+    // last buffered bytes fails.
+    if (written && file.flush() && file.commit())
         return true;
     const QString reason = file.errorString();
     file.cancelWriting();
