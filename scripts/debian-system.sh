@@ -83,9 +83,12 @@ run() {
     else
         inner=(chroot "$dir" bash -c 'cd "$1" && shift && exec "$@"' _ "${cd:-/root}" "$@")
     fi
+    # The system's root is bound onto itself to be a mount point, as on a real system, so
+    # that a program inside can make its own mounts private (mount --make-rprivate /).
     unshare --mount --propagation private --fork --pid -- bash -c '
         set -e
         d=$1; shift
+        mount --bind "$d" "$d"
         mount -t proc proc "$d/proc"
         mount --rbind /sys "$d/sys"
         mount --rbind /dev "$d/dev"
@@ -98,7 +101,8 @@ remove() {
     local dir=$1
     [ -d "$dir" ] || return 0
     # A mount left behind by something else would take the host's files with it.
-    if grep -q " $(readlink -f "$dir")/" /proc/self/mounts; then
+    if awk -v d="$(readlink -f "$dir")" '$2 == d || index($2, d "/") == 1 { found = 1 } END { exit !found }' \
+           /proc/self/mounts; then
         die "$dir still has mounts; not removing"
     fi
     rm -rf --one-file-system "$dir"
