@@ -12,7 +12,7 @@
 #   - autopkgtest on the installed package (debian/tests), inside the same system;
 #   - on Debian 13, a second build from another folder minutes later (without the
 #     tests) gives byte-identical packages; diffoscope shows what differs if not.
-# The systems are removed at the end, whatever happens.
+# Both releases run side by side; the systems are removed at the end, whatever happens.
 #   tests/dist/debian_packages.sh [SUITE...]      (default: bookworm trixie)
 # Needs root, git, mmdebstrap, and diffoscope (diffoscope-minimal) to explain a difference.
 set -euo pipefail
@@ -23,8 +23,13 @@ reproduce=trixie
 commit=$(git -C "$root" rev-parse HEAD)
 base=$(mktemp -d "${TMPDIR:-/var/tmp}/velnari-debian.XXXXXX")
 
+pids=()
 cleanup() {
-    local dir
+    local dir pid
+    for pid in "${pids[@]}"; do
+        kill -- "-$pid" 2>/dev/null || true   # the release's whole process group
+    done
+    wait
     for dir in "$base"/*/; do
         [ -d "$dir/etc" ] && "$system" remove "$dir"
     done
@@ -69,6 +74,7 @@ folder_modes() {
 compare_builds() {
     local f other status=0
     for f in "$dir/home/builder/one"/*.deb "$dir/home/builder/one"/*.ddeb; do
+        [ -e "$f" ] || continue
         other="$dir/home/builder/two/$(basename "$f")"
         if cmp -s "$f" "$other"; then
             echo "$(basename "$f"): identical, sha256 $(sha256sum <"$f" | cut -c1-16)"
@@ -118,11 +124,25 @@ suite_run() {
     step "$suite" "remove the system" "$system" remove "$dir"
 }
 
-status=0
+# The releases side by side: one downloads and installs while the other compiles. Each
+# runs in a process group of its own (job control), so that an interrupted run stops it.
+set -m
+pids=()
 for suite in "$@"; do
-    start=$SECONDS
-    suite_run "$suite" || status=1
-    echo "debian_packages: $suite: $([ "$status" -eq 0 ] && echo passed || echo FAILED) in $((SECONDS - start)) s"
-    [ "$status" -eq 0 ] || break
+    (
+        start=$SECONDS
+        if suite_run "$suite"; then
+            echo "debian_packages: $suite: passed in $((SECONDS - start)) s"
+        else
+            echo "debian_packages: $suite: FAILED after $((SECONDS - start)) s"
+            exit 1
+        fi
+    ) &
+    pids+=("$!")
 done
+status=0
+for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+done
+pids=()
 exit "$status"
