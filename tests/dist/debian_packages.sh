@@ -111,6 +111,8 @@ suite_run() {
     step "$suite" "autopkgtest" in_root \
         autopkgtest --user builder --output-dir /home/builder/autopkgtest \
         ../velnari_2.01_amd64.deb ./ -- null || return 1
+    # Which package brought Qt's SVG icon plugin in with velnari's dependencies.
+    step "$suite" "SVG icon plugin" in_root dpkg-query -S '*/iconengines/libqsvgicon.so' || return 1
     if [ "$suite" = "$reproduce" ]; then
         src=/home/builder/two/elsewhere/velnari
         step "$suite" "second clone, in another folder" clone "$dir$src" || return 1
@@ -119,7 +121,7 @@ suite_run() {
         mv "$dir/home/builder/two/elsewhere"/*.*deb "$dir/home/builder/two/"
         step "$suite" "same bytes" compare_builds || return 1
     fi
-    grep -E '^(N|I|W|E|O): |^velnari.*deb: every folder|: identical, sha256|^[a-z-]+ +(PASS|FAIL|SKIP)' \
+    grep -E '^(N|I|W|E|O): |^velnari.*deb: every folder|: identical, sha256|^[a-z-]+ +(PASS|FAIL|SKIP)|libqsvgicon' \
         "$base/$suite.log" | sed "s/^/$suite: /" || true
     step "$suite" "remove the system" "$system" remove "$dir"
 }
