@@ -28,7 +28,7 @@ PACKAGES=(
 
 # Only .ci/run's long checks use these.
 CI_PACKAGES=(
-  mmdebstrap
+  mmdebstrap git diffoscope-minimal
 )
 [ "${1:-}" = "--ci" ] && PACKAGES+=("${CI_PACKAGES[@]}")
 

@@ -14,11 +14,15 @@ spdx='SPDX-License-Identifier: GPL-3.0-or-later'
 copyright='Copyright (C) 2001-2026 The Velnari developers'
 
 # The project's files: tracked and new ones in a checkout, everything outside build trees
-# otherwise.
+# otherwise (an unpacked source package).
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   files() { git ls-files --cached --others --exclude-standard; }
 else
-  files() { find . -path './build*' -prune -o -path ./.git -prune -o -type f -print | sed 's|^\./||'; }
+  # Build trees (ours, and debhelper's obj-* and staging folders) hold generated files.
+  files() {
+    find . \( -path './build*' -o -path ./.git -o -path './obj-*' -o -path ./debian/.debhelper \
+              -o -path ./debian/velnari -o -path ./debian/tmp \) -prune -o -type f -print | sed 's|^\./||'
+  }
 fi
 
 checked=0 missing=()
