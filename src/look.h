@@ -24,6 +24,14 @@ void SetApplicationFont();
 // The font with the given bold, italic and underline.
 QFont Styled(QFont font, bool bold, bool italic = false, bool underline = false);
 
+// The program's palette: every role of every colour group, so that no colour of the
+// desktop's scheme reaches a window. It is Qt's own light scheme, the one the window's
+// fixed colours (pale yellow panels, aqua inputs, the banner's captions) were chosen against.
+QPalette Palette();
+// Draws the whole program, the main window and every dialog, tooltip and menu, in its own
+// style and palette, whatever style and colour scheme the desktop hands out.
+void UseProgramScheme();
+
 // Sets one colour role of a widget's palette.
 void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 // Fills the widget's background with the colour.

@@ -30,6 +30,8 @@ using LayoutKit::Make;
 
 void TfrmMain::BuildLayout()
 {
+    // Before any control takes its colours: the desktop's scheme never mixes into the window.
+    Look::UseProgramScheme();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("生命科学之------Velnari（2.01测试版）"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
