@@ -24,6 +24,7 @@ PACKAGES=(
 # Only .ci/run's long checks use these.
 CI_PACKAGES=(
   mmdebstrap
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libglib2.0-bin
 )
 [ "${1:-}" = "--ci" ] && PACKAGES+=("${CI_PACKAGES[@]}")
 
