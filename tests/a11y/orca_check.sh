@@ -14,6 +14,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build}" && pwd)
 out=${2:-$build/orca-check}
 mkdir -p "$out"
+# Qt 6.4 gives Orca 100 ms to answer each key. On a machine loaded far beyond its cores
+# Orca 43 misses that now and then on any key, also where the program says nothing
+# (typing digits); VELNARI_ORCA_KEY_ERRORS lets a known count through there.
+allowed_key_errors=${VELNARI_ORCA_KEY_ERRORS:-0}
 
 # Dates from today: person 1 was born on the 1st of next month, ten years ago, so that
 # the year steps reach the birth month, whose first days pass the value test.
@@ -112,13 +116,16 @@ attempt() {
     section "$step" | grep -Eq -- "$pattern" || missing+=("after \"$step\": $pattern")
   done
   key_errors=$(grep -c keyEventError "$out/app.log" || true)
-  [ "$key_errors" -eq 0 ] || missing+=("Qt timed out waiting for Orca on $key_errors key events (keyEventError in app.log)")
+  [ "$key_errors" -le "$allowed_key_errors" ] ||
+    missing+=("Qt timed out waiting for Orca on $key_errors key events (keyEventError in app.log)")
   [ ${#missing[@]} -eq 0 ]
 }
 
 started=$SECONDS
 if ! attempt; then
   echo "orca_check: first run failed (${missing[0]}); trying once more" >&2
+  rm -rf "$out/first-run"; mkdir "$out/first-run"
+  cp "$out"/{timeline.txt,speech.txt,app.log,orca.debug} "$out/first-run/" 2>/dev/null || true
   if ! attempt; then
     echo "orca_check: FAILED: Orca did not speak what each step should give:" >&2
     printf '  %s\n' "${missing[@]}" >&2
@@ -127,5 +134,5 @@ if ! attempt; then
     exit 1
   fi
 fi
-echo "orca_check: passed, Orca $(orca --version 2>/dev/null | awk '{print $2}'): ${#checks[@]} spoken lines" \
-     "after $(grep -c '## STEP' "$out/timeline.txt") steps, no keyEventError ($((SECONDS - started)) s)"
+echo "orca_check: passed, Orca $(orca --version 2>/dev/null | grep -o '[0-9]\+\.[0-9]\+' | head -n 1): ${#checks[@]} spoken lines" \
+     "after $(grep -c '## STEP' "$out/timeline.txt") steps, $key_errors keyEventError ($((SECONDS - started)) s)"
