@@ -2,8 +2,10 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #include "accessibility.h"
 
+#include "announcer.h"
 #include "chartview.h"
 #include "main.h"
+#include "spoken.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTextBlock>
+#include <QToolButton>
 #include <QToolTip>
 
 namespace {
@@ -63,7 +67,8 @@ public:
         }
         if (b->isDown())
             s.pressed = true;
-        if (const auto *push = qobject_cast<const QPushButton *>(b); push && push->isDefault())
+        if (const auto *push = qobject_cast<const QPushButton *>(b);
+            push && (push->isDefault() || push->property("DefaultButton").toBool()))
             s.defaultButton = true;
         return s;
     }
@@ -166,6 +171,45 @@ QShortcut *ShortcutFor(TfrmMain &window, const QKeySequence &keys)
     return nullptr;
 }
 
+// A test's result as a reader hears it: the period, the ages and, when the run opened a
+// list, its first lines.
+void AnnounceRun(TfrmMain &window)
+{
+    if (window.DayCount == 0)
+        return;
+    QStringList lines{window.PanelYM->text()};
+    lines << Spoken::AgeLines(Calendar.Days1, Calendar.Days2, window.CombinedTest());
+    if (window.PickedMode != 1 && !window.PanelMemo->isHidden())
+        lines << Spoken::TextLines(window.Memo->toPlainText(), Spoken::ListLinesSpoken);
+    Announcer::Of(&window)->Say(lines);
+}
+
+// A step's new period, and the banner's notice when the step brought it up. A refused
+// step has warned instead, and the warning is all that is spoken.
+void AnnounceStep(TfrmMain &window)
+{
+    QStringList lines{window.PanelYM->text()};
+    if (!window.PanelGG->isHidden() && window.DayCount != 0)
+        lines << window.StatusPanels[2]->text();
+    Announcer::Of(&window)->Say(lines);
+}
+
+// The result list is read line by line with a caret that the arrow keys move, as in any
+// text; the caret is not drawn, so the list looks as before. Each new list puts it on
+// its first line with text, past the blank lines of its layout.
+void MakeListReadable(TfrmMain &window)
+{
+    QPlainTextEdit *memo = window.Memo;
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setCursorWidth(0);
+    const auto toFirstTextLine = [memo] {
+        const int line = Spoken::FirstTextLine(memo->toPlainText());
+        memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(line)));
+    };
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, toFirstTextLine);
+    toFirstTextLine();
+}
+
 } // namespace
 
 namespace Accessibility {
@@ -182,6 +226,16 @@ void InstallFactory()
 void Attach(TfrmMain &window)
 {
     new ChartReader(window);
+    new Announcer(&window);
+    MakeListReadable(window);
+
+    // Spoken after the window's own handlers, which were connected first.
+    for (QAbstractButton *run : {static_cast<QAbstractButton *>(window.BnCeShi),
+                                 static_cast<QAbstractButton *>(window.SpeedBnYear),
+                                 static_cast<QAbstractButton *>(window.SpeedBnMonth)})
+        QObject::connect(run, &QAbstractButton::clicked, &window, [&window] { AnnounceRun(window); });
+    for (QAbstractButton *step : {window.UpBnYear, window.UpBnMonth, window.DownBnMonth, window.DownBnYear})
+        QObject::connect(step, &QAbstractButton::clicked, &window, [&window] { AnnounceStep(window); });
 
     // A key user lands where the opened panel is worked: the first birthday, the list.
     // (These run after the shortcut's own click.)
@@ -203,6 +257,8 @@ void AnnounceWarning(QLabel *panel)
 {
     QAccessibleEvent event(panel, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
+    if (Announcer *announcer = Announcer::Of(panel))
+        announcer->Warn(panel->text());
 }
 
 } // namespace Accessibility
@@ -250,8 +306,13 @@ void ChartReader::MoveTo(int day)
     ChartView *chart = m_window.Chart1;
     QAccessibleEvent event(chart, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
-    // Sighted key users get the hover tip at the day, on the critical line.
     const QString tip = m_window.CurveTipText(Day());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8's bridge sends the new description with the event, and a screen reader speaks
+    // it for the focused chart; older Qt sends none, so the day is announced.
+    Announcer::Of(chart)->Say(tip);
+#endif
+    // Sighted key users get the hover tip at the day, on the critical line.
     const QPointF at = chart->chart()->mapToPosition(QPointF(Day(), 0), m_window.Series7);
     const QPoint onView = chart->mapFromScene(at);
     QToolTip::showText(chart->viewport()->mapToGlobal(onView), tip, chart);

@@ -219,10 +219,30 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::ShortcutOverride && (qobject_cast<QDateEdit *>(watched) || watched == Memo)) {
         // PgUp/PgDn page a focused date picker or the result list, as in any spin box or
         // text, rather than step the chart's period (a step would also close the set-up
-        // panel a picker is on, and rewrite the list being read).
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        // panel a picker is on, and rewrite the list being read). A picker keeps them with
+        // Ctrl too; from the list Ctrl+PgUp/Ctrl+PgDn step the year, as from the chart.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
+            && (watched != Memo || !(key->modifiers() & Qt::ControlModifier))) {
             event->accept();
+            return true;
+        }
+        return false;
+    }
+
+    if (watched == PanelLR && type == QEvent::KeyPress) {
+        // Return and Escape that no control of the set-up panel took: as in a dialog, Return
+        // runs the test (or cancels on a focused 取消) and Escape cancels.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            QPushButton *button = BnQuXiao->hasFocus() ? BnQuXiao : BnCeShi;
+            Guarded([button] { button->click(); });
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            Guarded([this] { BnQuXiao->click(); });
             return true;
         }
         return false;

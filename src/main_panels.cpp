@@ -123,6 +123,10 @@ void TfrmMain::BuildSetupPanel()
     BnCeShi->setFont(Look::Song(13));
     BnQuXiao = Make<QPushButton>(PanelLR, "BnQuXiao", 296, 216, 65, 25);
     BnQuXiao->setText(QStringLiteral("取消"));
+    // Return runs the test from anywhere in the panel (see eventFilter), so 测试 is the
+    // panel's default button for assistive tools. It is not made Qt's default button,
+    // which the style would draw in another look.
+    BnCeShi->setProperty("DefaultButton", true);
     Label2 = Caption(PanelLR, "Label2", 200, 16, QStringLiteral("指定日期："));
     LabelTiShi = Caption(PanelLR, "LabelTiShi", 16, 224, QString());
     LabelTiShi->setFont(Look::Song(12));

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QTimer>
+#include <QWidget>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#define VELNARI_QT_ANNOUNCES 1
+#else
+#define VELNARI_QT_ANNOUNCES 0
+#endif
+
+namespace {
+
+#if !VELNARI_QT_ANNOUNCES
+// The announcer as an invisible notification. It is not among the window's children, so
+// walking the tree or reviewing the screen never meets it; it is reached only by the
+// event that shows it.
+class NotificationAccessible : public QAccessibleObject
+{
+public:
+    explicit NotificationAccessible(Announcer *announcer)
+        : QAccessibleObject(announcer)
+    {
+    }
+
+    Announcer *announcer() const { return static_cast<Announcer *>(object()); }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(announcer()->parent());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? announcer()->Message() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+QAccessibleInterface *Factory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Announcer"))
+        return new NotificationAccessible(static_cast<Announcer *>(object));
+    return nullptr;
+}
+#endif
+
+} // namespace
+
+Announcer::Announcer(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("Announcer"));
+#if !VELNARI_QT_ANNOUNCES
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+#endif
+}
+
+Announcer *Announcer::Of(const QWidget *widget)
+{
+    const QWidget *window = widget ? widget->window() : nullptr;
+    return window ? window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void Announcer::Say(const QString &line)
+{
+    Say(QStringList{line});
+}
+
+void Announcer::Say(const QStringList &lines)
+{
+    if (!m_warned) {
+        m_pending.clear();
+        for (const QString &line : lines) {
+            if (!line.trimmed().isEmpty())
+                m_pending << line.trimmed();
+        }
+    }
+    if (!m_queued && !m_pending.isEmpty()) {
+        m_queued = true;
+        QTimer::singleShot(0, this, &Announcer::Send);
+    }
+}
+
+void Announcer::Warn(const QString &line)
+{
+    if (m_warned)
+        m_pending.clear();
+    m_pending << line.trimmed();
+    m_warned = true;
+    if (!m_queued) {
+        m_queued = true;
+        QTimer::singleShot(0, this, &Announcer::Send);
+    }
+}
+
+void Announcer::Send()
+{
+    m_message = m_pending.join(QLatin1Char('\n'));
+    const bool urgent = m_warned;
+    m_pending.clear();
+    m_warned = false;
+    m_queued = false;
+    if (m_message.isEmpty())
+        return;
+#if VELNARI_QT_ANNOUNCES
+    QAccessibleAnnouncementEvent event(m_window, m_message);
+    event.setPoliteness(urgent ? QAccessible::AnnouncementPoliteness::Assertive
+                               : QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    Q_UNUSED(urgent);
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+#endif
+}

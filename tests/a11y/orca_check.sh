@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2001-2026 The Velnari developers
+#
+# The built program with the real Orca screen reader, by keyboard alone: a run from the
+# set-up panel with Return, a month step, a burst of year steps at typing pace up to a
+# refused one, the result list read line by line, a year step from the list, days of the
+# chart. After each step it checks what Orca spoke (Orca's own log, through
+# orca-session.sh), and that Qt never timed out waiting for Orca on a key (keyEventError).
+# A failed run is tried once more; a second failure prints what is missing and the
+# timeline. Usage: tests/a11y/orca_check.sh [build-dir [output-dir]]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../../build}" && pwd)
+out=${2:-$build/orca-check}
+mkdir -p "$out"
+# Qt 6.4 gives Orca 100 ms to answer each key. On a machine loaded far beyond its cores
+# Orca 43 misses that now and then on any key, also where the program says nothing
+# (typing digits); VELNARI_ORCA_KEY_ERRORS lets a known count through there.
+allowed_key_errors=${VELNARI_ORCA_KEY_ERRORS:-0}
+
+# Dates from today: person 1 was born on the 1st of next month, ten years ago, so that
+# the year steps reach the birth month, whose first days pass the value test.
+read -r year month next_year next_month birth_year age < <(python3 - <<'EOF'
+import datetime
+today = datetime.date.today()
+next_year, next_month = (today.year + 1, 1) if today.month == 12 else (today.year, today.month + 1)
+birth = datetime.date(today.year - 10, next_month, 1)
+print(today.year, today.month, next_year, next_month, birth.year, (today - birth).days)
+EOF
+)
+steps=$((next_year - birth_year))   # year steps down to the birth year; one more is refused
+
+cat >"$out/scenario.sh" <<EOF
+sleep 5
+k Return                        # the greeting's 确定
+sleep 2
+k Tab Tab                       # 开始, 列表, then the mode buttons: 标准
+sleep 1.5
+k Right                         # 定值
+sleep 1.5
+k ctrl+n                        # the set-up panel, at person 1's birthday
+sleep 1.5
+k $(printf '%04d%02d01' "$birth_year" "$next_month" | sed 's/./& /g')
+sleep 1.5
+mark "STEP run"
+k Return
+sleep 3
+mark "STEP month"
+k Next
+sleep 2
+mark "STEP years"
+k $(for _ in $(seq $((steps + 1))); do printf 'ctrl+Prior '; done)
+sleep 4
+mark "STEP list"
+k ctrl+l
+sleep 2
+mark "STEP down"
+k Down
+sleep 1.5
+mark "STEP down again"
+k Down
+sleep 1.5
+mark "STEP year from the list"
+k ctrl+Next
+sleep 2
+mark "STEP chart"
+k shift+Tab
+sleep 2
+mark "STEP right"
+k Right
+sleep 1.5
+mark "STEP end"
+k End
+sleep 1.5
+mark "STEP back to the panel"
+k ctrl+n
+sleep 1.5
+mark "STEP escape"
+k Escape
+sleep 1.5
+EOF
+
+# What Orca speaks after each step: a regular expression on its speech lines. Orca 43
+# presents the announcements of Qt 6.4 as notifications, Orca 48 those of Qt 6.8 as they
+# are; on Qt 6.8 the chart's day comes as its new description, after the tested period.
+n='(notification )?'
+checks=(
+  "run|$n测试：${year}年${month}月\\\\n您出生了${age}天\\\\n(1:[0-9-]+综合1=-?[0-9]+|以下没有符合条件的数据)"
+  "month|$n测试：${next_year}年${next_month}月"
+  "years|$n测试：${birth_year}年${next_month}月"
+  "years|$n警告提示：无法退到上一年！"
+  "list|测试结果 read only text"
+  "list|'1:${birth_year}-${next_month}-[0-9]+综合1=-?[0-9]+"
+  "down|' +智力1=-?[0-9]+'"
+  "down again|' +体力1=-?[0-9]+'"
+  "year from the list|$n测试：$((birth_year + 1))年${next_month}月"
+  "chart|节律曲线图 chart"
+  "right|$n(测试：[0-9]+年[0-9]+月\\\\n)?$((birth_year + 1))-${next_month}-2\\\\n综合（1）：-?[0-9]+\\\\n智力（1）：-?[0-9]+"
+  "end|$n(测试：[0-9]+年[0-9]+月\\\\n)?$((birth_year + 1))-${next_month}-(28|29|30|31)\\\\n综合（1）："
+  "back to the panel|被测人一生日 ([0-9/]+ )?spin button"
+)
+
+# The speech lines of one step: from its mark to the next step's.
+section() {
+  awk -v step="## STEP $1" '
+    index($0, "## STEP ") { on = substr($0, index($0, "## STEP ")) == step; next }
+    on && /SPEAK:/' "$out/timeline.txt"
+}
+
+attempt() {
+  "$here/orca-session.sh" "$build/src/velnari" "$out" "$out/scenario.sh" >/dev/null
+  missing=()
+  for check in "${checks[@]}"; do
+    step=${check%%|*} pattern=${check#*|}
+    section "$step" | grep -Eq -- "$pattern" || missing+=("after \"$step\": $pattern")
+  done
+  key_errors=$(grep -c keyEventError "$out/app.log" || true)
+  [ "$key_errors" -le "$allowed_key_errors" ] ||
+    missing+=("Qt timed out waiting for Orca on $key_errors key events (keyEventError in app.log)")
+  [ ${#missing[@]} -eq 0 ]
+}
+
+started=$SECONDS
+if ! attempt; then
+  echo "orca_check: first run failed (${missing[0]}); trying once more" >&2
+  rm -rf "$out/first-run"; mkdir "$out/first-run"
+  cp "$out"/{timeline.txt,speech.txt,app.log,orca.debug} "$out/first-run/" 2>/dev/null || true
+  if ! attempt; then
+    echo "orca_check: FAILED: Orca did not speak what each step should give:" >&2
+    printf '  %s\n' "${missing[@]}" >&2
+    echo "--- timeline ($out/timeline.txt; Orca's log: $out/orca.debug) ---" >&2
+    cat "$out/timeline.txt" >&2
+    exit 1
+  fi
+fi
+echo "orca_check: passed, Orca $(orca --version 2>/dev/null | grep -o '[0-9]\+\.[0-9]\+' | head -n 1): ${#checks[@]} spoken lines" \
+     "after $(grep -c '## STEP' "$out/timeline.txt") steps, $key_errors keyEventError ($((SECONDS - started)) s)"
