@@ -16,29 +16,28 @@
 namespace {
 
 #if !VELNARI_QT_ANNOUNCES
-// The announcer as an invisible notification. It is not among the window's children, so
+// One message as an invisible notification. It is not among the window's children, so
 // walking the tree or reviewing the screen never meets it; it is reached only by the
-// event that shows it.
+// event that shows it. A screen reader reads the name when it comes to the event, which
+// may be after later messages, so each message keeps a notice of its own for a while.
 class NotificationAccessible : public QAccessibleObject
 {
 public:
-    explicit NotificationAccessible(Announcer *announcer)
-        : QAccessibleObject(announcer)
+    explicit NotificationAccessible(QObject *notice)
+        : QAccessibleObject(notice)
     {
     }
 
-    Announcer *announcer() const { return static_cast<Announcer *>(object()); }
-
     QAccessibleInterface *parent() const override
     {
-        return QAccessible::queryAccessibleInterface(announcer()->parent());
+        return QAccessible::queryAccessibleInterface(object()->parent()->parent());
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? announcer()->Message() : QString();
+        return t == QAccessible::Name ? object()->property("message").toString() : QString();
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
@@ -46,10 +45,13 @@ public:
 
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("Announcer"))
-        return new NotificationAccessible(static_cast<Announcer *>(object));
+    if (className == QLatin1String("QObject") && qobject_cast<Announcer *>(object->parent()))
+        return new NotificationAccessible(object);
     return nullptr;
 }
+
+// Notices in turn: more than a screen reader falls behind by at typing pace.
+constexpr int NoticeCount = 16;
 #endif
 
 } // namespace
@@ -65,6 +67,8 @@ Announcer::Announcer(QWidget *window)
         return true;
     }();
     Q_UNUSED(installed);
+    for (int i = 0; i < NoticeCount; ++i)
+        m_notices << new QObject(this);
 #endif
 }
 
@@ -122,7 +126,10 @@ void Announcer::Send()
     QAccessible::updateAccessibility(&event);
 #else
     Q_UNUSED(urgent);
-    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    QObject *notice = m_notices[m_nextNotice];
+    m_nextNotice = (m_nextNotice + 1) % int(m_notices.size());
+    notice->setProperty("message", m_message);
+    QAccessibleEvent event(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 #endif
 }

@@ -2,6 +2,7 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,8 @@ class QWidget;
 // Qt 6.8 and later send an announcement, which screen readers present as it comes.
 // Older Qt has no announcement, and its AT-SPI bridge drops alerts and sends name and
 // description changes without their text; what every screen reader over AT-SPI does
-// present there is a notification being shown, so this object stands for one: an
-// invisible notification, named by the message, shown anew for each message.
+// present there is a notification being shown, so each message is shown as an
+// invisible notification named by it.
 class Announcer : public QObject
 {
     Q_OBJECT
@@ -48,4 +49,6 @@ private:
     bool m_warned = false;
     bool m_queued = false;
     QString m_message;
+    QList<QObject *> m_notices;  // the notifications of older Qt, used in turn
+    int m_nextNotice = 0;
 };
