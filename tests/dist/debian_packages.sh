@@ -48,7 +48,11 @@ step() {
     fi
 }
 
-in_root() { "$system" run "$dir" --cd "$src" -- env DEBIAN_FRONTEND=noninteractive "$@"; }
+# Commands as root get a clean environment: the host's (TMPDIR above all) means nothing inside.
+in_root() {
+    "$system" run "$dir" --cd "$src" -- env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+        LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+}
 as_builder() { "$system" run "$dir" --user --cd "${cd:-$src}" -- "$@"; }
 
 clone() {  # DEST: a clean clone of HEAD, owned by builder
