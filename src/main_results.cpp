@@ -8,6 +8,7 @@
 #include "convert.h"
 #include "desktop.h"
 #include "listing.h"
+#include "spoken.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -21,8 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPointF>
 #include <QValueAxis>
-
-#include <cstdlib>
 
 void TfrmMain::PlotCurves()
 {
@@ -280,10 +279,8 @@ void TfrmMain::SpeedBnLieBiaoClick()
         PanelMemo->show();
     std::exception_ptr error;
     if (DayCount != 0) {
-        if (CombinedTest())
-            LabelRxDay->setText(QStringLiteral("俩人日龄差:%1天").arg(std::abs(Calendar.Days1 - Calendar.Days2)));
-        else
-            LabelRxDay->setText(QStringLiteral("您出生了%1天").arg(Calendar.Days1));
+        // The label shows the last of the age lines that a screen reader hears.
+        LabelRxDay->setText(Spoken::AgeLines(Calendar.Days1, Calendar.Days2, CombinedTest()).constLast());
         LabelRxDay->adjustSize();
         try {
             BuildList(ListPersons(), PickedMode);

@@ -20,8 +20,8 @@ int FirstTextLine(const QString &text);
 // of '=' between entries are layout, not content.
 QStringList TextLines(const QString &text, int count);
 
-// The age line of a run, as the result list's label gives it, and in a combined test
-// each person's own age before it.
+// The age lines of a run: in a combined test each person's age, then the difference; the
+// last line is the one the result list's label shows.
 QStringList AgeLines(int days1, int days2, bool combined);
 
 } // namespace Spoken
