@@ -29,7 +29,7 @@ PACKAGES=(
 # Only .ci/run's long checks use these.
 CI_PACKAGES=(
   mmdebstrap git diffoscope-minimal
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libglib2.0-bin
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libglib2.0-bin pulseaudio
 )
 [ "${1:-}" = "--ci" ] && PACKAGES+=("${CI_PACKAGES[@]}")
 

@@ -61,6 +61,9 @@ Announcer::Announcer(QWidget *window)
     , m_window(window)
 {
     setObjectName(QStringLiteral("Announcer"));
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &Announcer::Send);
 #if !VELNARI_QT_ANNOUNCES
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
@@ -85,38 +88,51 @@ void Announcer::Say(const QString &line)
 
 void Announcer::Say(const QStringList &lines)
 {
-    if (!m_warned) {
-        m_pending.clear();
-        for (const QString &line : lines) {
-            if (!line.trimmed().isEmpty())
-                m_pending << line.trimmed();
-        }
+    if (m_actionWarned)
+        return;
+    QStringList kept;
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty())
+            kept << line.trimmed();
     }
-    if (!m_queued && !m_pending.isEmpty()) {
-        m_queued = true;
-        QTimer::singleShot(0, this, &Announcer::Send);
-    }
+    if (kept.isEmpty())
+        return;
+    m_lines = kept;
+    m_warning.clear();
+    EndAction();
 }
 
 void Announcer::Warn(const QString &line)
 {
-    if (m_warned)
-        m_pending.clear();
-    m_pending << line.trimmed();
-    m_warned = true;
-    if (!m_queued) {
-        m_queued = true;
-        QTimer::singleShot(0, this, &Announcer::Send);
-    }
+    if (line.trimmed().isEmpty())
+        return;
+    m_warning = line.trimmed();
+    m_actionWarned = true;
+    EndAction();
+}
+
+// An action's messages end with the pass of the event loop that ran it; the quiet time
+// starts again from there.
+void Announcer::EndAction()
+{
+    if (m_actionQueued)
+        return;
+    m_actionQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_actionQueued = false;
+        m_actionWarned = false;
+        m_settle.start();
+    });
 }
 
 void Announcer::Send()
 {
-    m_message = m_pending.join(QLatin1Char('\n'));
-    const bool urgent = m_warned;
-    m_pending.clear();
-    m_warned = false;
-    m_queued = false;
+    const bool urgent = !m_warning.isEmpty();
+    if (urgent)
+        m_lines << m_warning;
+    m_message = m_lines.join(QLatin1Char('\n'));
+    m_lines.clear();
+    m_warning.clear();
     if (m_message.isEmpty())
         return;
 #if VELNARI_QT_ANNOUNCES

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QWidget;
 
@@ -22,32 +23,43 @@ class Announcer : public QObject
     Q_OBJECT
 
 public:
+    // How long the program keeps quiet after an action before it speaks. Keys pressed
+    // faster than that (a burst of steps at typing pace, a held arrow key) are heard once,
+    // as the state they left, when they pause: a screen reader breaks off what it is
+    // saying at every key, and breaking off speech under way can take it longer than the
+    // toolkit waits for its answer to the key.
+    static constexpr int SettleMs = 400;
+
     explicit Announcer(QWidget *window);
 
     // The announcer of the window that `widget` lies in; null if it has none.
     static Announcer *Of(const QWidget *widget);
 
-    // Queues a message, its lines trimmed and blank ones left out. It goes out once the
-    // pass of the event loop is over, after the focus has settled, so that a screen
-    // reader presents it after the control that the action left focused. Of what one pass
-    // says, the last message is spoken (keys faster than the program get the state they
-    // left, not every state on the way).
+    // Queues a message, its lines trimmed and blank ones left out, in place of what is
+    // still waiting to be spoken. It goes out once the actions settle, so that a screen
+    // reader presents it after the control that the last action left focused.
     void Say(const QString &line);
     void Say(const QStringList &lines);
-    // A warning, spoken urgently after what earlier actions of this pass said; what the
-    // pass says after it (the refused action's own message) is dropped.
+    // A warning, spoken urgently after what earlier actions said, in place of an earlier
+    // warning; what the same action says after it (the refused action's own message) is
+    // dropped.
     void Warn(const QString &line);
 
+    // Whether a message is waiting to be spoken.
+    bool Pending() const { return m_settle.isActive() || m_actionQueued; }
     // The message last spoken.
     QString Message() const { return m_message; }
 
 private:
+    void EndAction();
     void Send();
 
     QWidget *m_window;
-    QStringList m_pending;
-    bool m_warned = false;
-    bool m_queued = false;
+    QStringList m_lines;        // what is waiting to be spoken
+    QString m_warning;          // and the warning after it
+    bool m_actionWarned = false;
+    bool m_actionQueued = false;
+    QTimer m_settle;
     QString m_message;
     QList<QObject *> m_notices;  // the notifications of older Qt, used in turn
     int m_nextNotice = 0;

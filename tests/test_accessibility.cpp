@@ -2,7 +2,6 @@
 // Copyright (C) 2001-2026 The Velnari developers
 // What assistive tools read and do through Qt's accessibility interfaces.
 #include "accessibility.h"
-#include "announcer.h"
 #include "chartview.h"
 #include "a11yfixture.h"
 #include "desktopspy.h"

@@ -45,7 +45,8 @@ private slots:
     void runIsSpoken();
     void stepIsSpoken_data();
     void stepIsSpoken();
-    void warningFollowsTheStepsBeforeIt();
+    void burstIsSpokenOnceItPauses_data();
+    void burstIsSpokenOnceItPauses();
     void announcerIsNotInTheTree();
     void chartDayIsSpoken();
     void listCaretReadsLineByLine_data();
@@ -149,27 +150,50 @@ void TestSpeech::stepIsSpoken()
     TfrmMain w;
     if (times > 0)
         RunTest(w, QDate(1999, 12, 25));
-    SpokenNow();
     auto *step = w.findChild<QToolButton *>(button);
-    for (int i = 0; i < std::max(times, 1); ++i) {
-        spoken.clear();
+    for (int i = 1; i < times; ++i)
         step->click();
-        QCOMPARE(SpokenNow().size(), 1);  // one message a step
-    }
-    QCOMPARE(spoken.first(), message);
+    SpokenNow();
+    spoken.clear();
+    step->click();
+    QCOMPARE(SpokenNow(), QStringList{message});
 }
 
-void TestSpeech::warningFollowsTheStepsBeforeIt()
+void TestSpeech::burstIsSpokenOnceItPauses_data()
 {
+    QTest::addColumn<bool>("onePass");
+    QTest::newRow("keys faster than the program: one pass") << true;
+    QTest::newRow("keys at typing pace: a pass each") << false;
+}
+
+void TestSpeech::burstIsSpokenOnceItPauses()
+{
+    QFETCH(bool, onePass);
     DesktopSpy spy;
     TfrmMain w;
     RunTest(w, QDate(1999, 12, 25));
     SpokenNow();
     spoken.clear();
-    // Keys faster than the program: three steps back in one pass, the last one refused.
-    for (int i = 0; i < 3; ++i)
+    auto *announcer = Announcer::Of(&w);
+    // Steps back to the birth year, then two refused ones: the period the steps reached
+    // and the warning are spoken once, after the last key; nothing while keys come.
+    for (int i = 0; i < 4; ++i) {
         w.UpBnYear->click();
+        if (!onePass) {
+            QCoreApplication::processEvents();
+            QVERIFY(announcer->Pending());
+            QCOMPARE(spoken, QStringList{});
+        }
+    }
     QCOMPARE(SpokenNow(), QStringList{QStringLiteral("测试：1999年12月\n警告提示：无法退到上一年！")});
+    QVERIFY(!announcer->Pending());
+
+    // A step after the warning is news of its own: the warning is not repeated.
+    spoken.clear();
+    w.DownBnMonth->click();
+    QCoreApplication::processEvents();
+    w.DownBnMonth->click();
+    QCOMPARE(SpokenNow(), QStringList{QStringLiteral("测试：2000年2月")});
 }
 
 void TestSpeech::announcerIsNotInTheTree()
@@ -209,6 +233,13 @@ void TestSpeech::chartDayIsSpoken()
     QTest::keyClick(w.Chart1, Qt::Key_Left);
     // Keys faster than the event loop give one message, the day the keys left.
     QCOMPARE(SpokenNow(), QStringList{w.CurveTipText(30)});
+    // A held arrow key: the day it stopped at.
+    spoken.clear();
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(w.Chart1, Qt::Key_Left);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(SpokenNow(), QStringList{w.CurveTipText(25)});
 #endif
 }
 

@@ -17,16 +17,20 @@
 #   orca_stacks.txt  Orca's Python thread stacks at the end (where it waits if it stalls)
 # SHOTS=1 takes screenshots; NO_ORCA=1 runs without Orca.
 #
-# What makes Orca work without a sound card: speech-dispatcher is started here in the
-# foreground with a private configuration (espeak-ng, AudioOutputMethod "alsa"), and the
-# private HOME's .asoundrc sends ALSA's default device to the "null" plugin. Without a
-# working audio sink Orca's speech-dispatcher client waits for ever, Orca stops handling
-# events, and Qt reports keyEventError NoReply for every key.
+# What makes Orca work without a sound card: a sound server as on a desktop (PulseAudio,
+# here with a null sink) and speech-dispatcher, started in the foreground with a private
+# configuration (espeak-ng, its default "pulse" audio output). Without pulseaudio it falls
+# back to ALSA (AudioOutputMethod "alsa", the private HOME's .asoundrc sending the default
+# device to the "null" plugin); there speech-dispatcher takes up to 95 ms to break off
+# speech under way, which Orca 43 does inside its answer to a key, so keys that come while
+# Orca speaks can miss Qt 6.4's 100 ms wait (keyEventError). Without a working audio sink
+# Orca's speech-dispatcher client waits for ever, Orca stops handling events, and Qt
+# reports keyEventError NoReply for every key.
 # Also: a private HOME, XDG_RUNTIME_DIR and session bus (dbus-run-session); the AT-SPI bus
 # launched first; openbox; gsettings toolkit-accessibility and screen-reader-enabled true;
 # orca --replace -d braille; the program with QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 # Needs: orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus xvfb
-# openbox xdotool libglib2.0-bin (imagemagick for SHOTS). Every process it starts is ended by
+# openbox xdotool libglib2.0-bin (pulseaudio; imagemagick for SHOTS). Every process it starts is ended by
 # its id. Whole run: the scenario's length plus about 15 s; it gives up after 105 s.
 
 set -u
@@ -37,6 +41,13 @@ if [ "${1:-}" = "--inner" ]; then
     mark() { echo "$(date +%H:%M:%S.%N | cut -c1-15) ## $*" >>"$LOG"; }
     openbox >"$OUT/openbox.log" 2>&1 & OB=$!
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$OUT/atspi.log" 2>&1 & AB=$!
+    PA=""
+    if [ -n "$AUDIO_PULSE" ]; then
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+            -L "module-native-protocol-unix auth-anonymous=1" -L module-null-sink \
+            >"$OUT/pulseaudio.log" 2>&1 & PA=$!
+        for i in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.1; done
+    fi
     mkdir -p "$XDG_RUNTIME_DIR/speech-dispatcher"
     speech-dispatcher -s -t 0 -C "$OUT/speechd" -L "$OUT/speechd-log" -c unix_socket \
         -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$OUT/speechd.out" 2>&1 &
@@ -61,7 +72,7 @@ if [ "${1:-}" = "--inner" ]; then
     shot() { [ -n "${SHOTS:-}" ] && import -window root "$OUT/shot-$1.png" 2>/dev/null; mark "screenshot $1"; }
     [ -f "$SCEN" ] && . "$SCEN"     # the keyboard steps, with k/mark/shot
     mark "end"
-    echo "pids: app $AP orca $OR speechd $SD openbox $OB bus-launcher $AB" >>"$LOG"
+    echo "pids: app $AP orca $OR speechd $SD pulseaudio ${PA:-none} openbox $OB bus-launcher $AB" >>"$LOG"
     [ -n "$OR" ] && kill -USR1 $OR 2>/dev/null; sleep 0.5
     kill $AP 2>/dev/null; sleep 0.5; kill -9 $AP 2>/dev/null
     if [ -n "$OR" ]; then
@@ -69,7 +80,7 @@ if [ "${1:-}" = "--inner" ]; then
         for i in $(seq 30); do kill -0 $OR 2>/dev/null || break; sleep 0.1; done
         kill -9 $OR 2>/dev/null
     fi
-    kill $SD $OB $AB 2>/dev/null; sleep 0.5; kill -9 $SD $OB $AB 2>/dev/null
+    kill $SD $PA $OB $AB 2>/dev/null; sleep 0.5; kill -9 $SD $PA $OB $AB 2>/dev/null
     wait 2>/dev/null
     exit 0
 fi
@@ -89,10 +100,12 @@ cat >"$OUT/home/.asoundrc" <<'EOF'
 pcm.!default { type null }
 ctl.!default { type hw card 0 }
 EOF
-# speech-dispatcher: real espeak-ng synthesis, output to ALSA (null)
-cat >"$OUT/speechd/speechd.conf" <<'EOF'
+# speech-dispatcher: real espeak-ng synthesis, output to the sound server (or ALSA's null)
+AUDIO_PULSE="" AUDIO=alsa
+command -v pulseaudio >/dev/null && AUDIO_PULSE=1 AUDIO=pulse
+cat >"$OUT/speechd/speechd.conf" <<EOF
 LogLevel 3
-AudioOutputMethod "alsa"
+AudioOutputMethod "$AUDIO"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 EOF
@@ -135,6 +148,7 @@ echo "display $DISP (Xvfb pid $XV)" >"$OUT/scenario.log"
 
 env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$OUT/home" XDG_RUNTIME_DIR="$OUT/run" \
     DISPLAY="$DISP" LANG=C.UTF-8 ORCA_SESSION_TAG="$TAG" SHOTS="${SHOTS:-}" NO_ORCA="${NO_ORCA:-}" \
+    AUDIO_PULSE="$AUDIO_PULSE" \
     timeout -k 5 105 dbus-run-session -- bash "$SELF" --inner "$OUT" "$PROG" "$SCEN" >"$OUT/inner.log" 2>&1
 
 kill $XV 2>/dev/null; sleep 0.5; kill -9 $XV 2>/dev/null; wait $XV 2>/dev/null

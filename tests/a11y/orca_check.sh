@@ -6,17 +6,20 @@
 # set-up panel with Return, a month step, a burst of year steps at typing pace up to a
 # refused one, the result list read line by line, a year step from the list, days of the
 # chart. After each step it checks what Orca spoke (Orca's own log, through
-# orca-session.sh), and that Qt never timed out waiting for Orca on a key (keyEventError).
-# A failed run is tried once more; a second failure prints what is missing and the
-# timeline. Usage: tests/a11y/orca_check.sh [build-dir [output-dir]]
+# orca-session.sh). In the burst the program keeps quiet until the keys stop, then says
+# where they left it once, and Qt never times out waiting for Orca on a key there
+# (keyEventError). A failed run is tried once more; a second failure prints what is
+# missing and the timeline. Usage: tests/a11y/orca_check.sh [build-dir [output-dir]]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build}" && pwd)
 out=${2:-$build/orca-check}
 mkdir -p "$out"
-# Qt 6.4 gives Orca 100 ms to answer each key. On a machine loaded far beyond its cores
-# Orca 43 misses that now and then on any key, also where the program says nothing
-# (typing digits); VELNARI_ORCA_KEY_ERRORS lets a known count through there.
+# Qt 6.4 gives Orca 100 ms to answer each key. Orca 43 answers a key only after it has
+# broken off its speech and handled the events before it, and now and then misses that on
+# keys outside the burst: breaking off its own reading of a newly focused control, or
+# while it takes in the events of a run. VELNARI_ORCA_KEY_ERRORS lets a known count
+# through there; in the burst none is let through.
 allowed_key_errors=${VELNARI_ORCA_KEY_ERRORS:-0}
 
 # Dates from today: person 1 was born on the 1st of next month, ten years ago, so that
@@ -108,6 +111,14 @@ section() {
     on && /SPEAK:/' "$out/timeline.txt"
 }
 
+# The times (hh:mm:ss.mmm) at which Qt gave up waiting for Orca on a key, and the span of
+# the burst: from its mark to the next step's.
+key_error_times() { grep -a keyEventError "$out/app.log" | cut -c1-12 || true; }
+burst_span() {
+  awk 'index($0, "## STEP ") { if (on) { print substr($1, 1, 12); exit } on = index($0, "## STEP years") > 0; if (on) printf "%s ", substr($1, 1, 12) }' \
+      "$out/timeline.txt"
+}
+
 attempt() {
   "$here/orca-session.sh" "$build/src/velnari" "$out" "$out/scenario.sh" >/dev/null
   missing=()
@@ -115,9 +126,19 @@ attempt() {
     step=${check%%|*} pattern=${check#*|}
     section "$step" | grep -Eq -- "$pattern" || missing+=("after \"$step\": $pattern")
   done
-  key_errors=$(grep -c keyEventError "$out/app.log" || true)
-  [ "$key_errors" -le "$allowed_key_errors" ] ||
-    missing+=("Qt timed out waiting for Orca on $key_errors key events (keyEventError in app.log)")
+  # Nothing of the program's while the keys come: the period once, after the last key.
+  periods=$(section years | grep -c '测试：' || true)
+  [ "$periods" -eq 1 ] || missing+=("in the burst of year steps a period was spoken $periods times, not once")
+  read -r burst_from burst_to < <(burst_span)
+  key_errors=0 burst_errors=0
+  for t in $(key_error_times); do
+    key_errors=$((key_errors + 1))
+    [[ ! $t < $burst_from && $t < $burst_to ]] && burst_errors=$((burst_errors + 1))
+  done
+  [ "$burst_errors" -eq 0 ] ||
+    missing+=("Qt timed out waiting for Orca on $burst_errors key events in the burst of year steps (keyEventError in app.log)")
+  [ $((key_errors - burst_errors)) -le "$allowed_key_errors" ] ||
+    missing+=("Qt timed out waiting for Orca on $((key_errors - burst_errors)) key events outside the burst (keyEventError in app.log)")
   [ ${#missing[@]} -eq 0 ]
 }
 
@@ -135,4 +156,5 @@ if ! attempt; then
   fi
 fi
 echo "orca_check: passed, Orca $(orca --version 2>/dev/null | grep -o '[0-9]\+\.[0-9]\+' | head -n 1): ${#checks[@]} spoken lines" \
-     "after $(grep -c '## STEP' "$out/timeline.txt") steps, $key_errors keyEventError ($((SECONDS - started)) s)"
+     "after $(grep -c '## STEP' "$out/timeline.txt") steps, the burst spoken once; $key_errors keyEventError, none in the burst" \
+     "(speech through $(sed -n 's/^AudioOutputMethod "\(.*\)"/\1/p' "$out/speechd/speechd.conf"); $((SECONDS - started)) s)"

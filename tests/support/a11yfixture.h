@@ -4,9 +4,11 @@
 // the events a screen reader would get, and running a test on the real window.
 #pragma once
 
+#include "announcer.h"
 #include "main.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
@@ -53,11 +55,21 @@ inline void Record(QAccessibleEvent *event)
     }
 }
 
-// The messages spoken once the pending events have run.
+// The messages spoken once the pending events have run and the windows' announcers
+// have said what was waiting.
 inline QStringList SpokenNow()
 {
     QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    const auto waiting = [] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            const Announcer *announcer = Announcer::Of(window);
+            if (announcer && announcer->Pending())
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor([&] { return !waiting(); }, 10 * Announcer::SettleMs))
+        qWarning("an announcer still has a message waiting");
     return spoken;
 }
 
