@@ -30,6 +30,7 @@ PACKAGES=(
 CI_PACKAGES=(
   mmdebstrap git diffoscope-minimal
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libglib2.0-bin pulseaudio
+  iproute2
 )
 [ "${1:-}" = "--ci" ] && PACKAGES+=("${CI_PACKAGES[@]}")
 

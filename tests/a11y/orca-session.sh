@@ -30,7 +30,7 @@
 # launched first; openbox; gsettings toolkit-accessibility and screen-reader-enabled true;
 # orca --replace -d braille; the program with QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 # Needs: orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus xvfb
-# openbox xdotool libglib2.0-bin (pulseaudio; imagemagick for SHOTS). Every process it starts is ended by
+# openbox xdotool libglib2.0-bin iproute2 (pulseaudio; imagemagick for SHOTS). Every process it starts is ended by
 # its id. Whole run: the scenario's length plus about 15 s; it gives up after 105 s.
 
 set -u
@@ -85,6 +85,7 @@ if [ "${1:-}" = "--inner" ]; then
     exit 0
 fi
 
+command -v ss >/dev/null || { echo "orca-session.sh: needs ss (iproute2) to find a free display" >&2; exit 1; }
 PROG=$(readlink -f "${1:?usage: orca-session.sh PROGRAM OUTDIR SCENARIO}")
 OUT=${2:?usage: orca-session.sh PROGRAM OUTDIR SCENARIO}
 SCEN=$(readlink -f "${3:?usage: orca-session.sh PROGRAM OUTDIR SCENARIO}")

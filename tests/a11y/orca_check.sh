@@ -120,8 +120,12 @@ burst_span() {
 }
 
 attempt() {
-  "$here/orca-session.sh" "$build/src/velnari" "$out" "$out/scenario.sh" >/dev/null
   missing=()
+  if ! "$here/orca-session.sh" "$build/src/velnari" "$out" "$out/scenario.sh" >/dev/null 2>"$out/session.err" ||
+     [ ! -s "$out/timeline.txt" ]; then
+    missing+=("the Orca session did not run: $(tr '\n' ' ' <"$out/session.err")")
+    return 1
+  fi
   for check in "${checks[@]}"; do
     step=${check%%|*} pattern=${check#*|}
     section "$step" | grep -Eq -- "$pattern" || missing+=("after \"$step\": $pattern")
@@ -150,8 +154,10 @@ if ! attempt; then
   if ! attempt; then
     echo "orca_check: FAILED: Orca did not speak what each step should give:" >&2
     printf '  %s\n' "${missing[@]}" >&2
-    echo "--- timeline ($out/timeline.txt; Orca's log: $out/orca.debug) ---" >&2
-    cat "$out/timeline.txt" >&2
+    if [ -s "$out/timeline.txt" ]; then
+      echo "--- timeline ($out/timeline.txt; Orca's log: $out/orca.debug) ---" >&2
+      cat "$out/timeline.txt" >&2
+    fi
     exit 1
   fi
 fi
