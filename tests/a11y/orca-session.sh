@@ -95,6 +95,10 @@ rm -rf "$OUT"/{home,run,prefs,speechd,speechd-log} "$OUT"/*.log "$OUT"/*.txt "$O
 mkdir -p "$OUT/home" "$OUT/run" "$OUT/prefs" "$OUT/speechd/modules" "$OUT/speechd-log"
 chmod 700 "$OUT/run"
 TAG="orca-session-$$-$RANDOM"
+# One session at a time for a user: "orca --replace" ends every other Orca of the user,
+# also one in another session, so a second session waits for the first to end.
+exec 9>"${TMPDIR:-/tmp}/orca-session-$(id -u).lock"
+flock -w 300 9 || { echo "orca-session.sh: another session still runs after 300 s" >&2; exit 1; }
 
 # ALSA default -> null sink (no sound card in the sandbox)
 cat >"$OUT/home/.asoundrc" <<'EOF'
@@ -135,7 +139,7 @@ for try in $(seq 20); do
     n=$((300 + RANDOM % 600))
     [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
     grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix && continue
-    Xvfb :$n -screen 0 1280x800x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 & XV=$!
+    Xvfb :$n -screen 0 1280x800x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 9>&- & XV=$!
     for i in $(seq 50); do [ -S /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
     sleep 0.3
     if [ "$(ss -xlpn 2>/dev/null | grep -c "/tmp/.X11-unix/X$n .*pid=$XV,")" = 2 ] && ! grep -q "already running" "$OUT/xvfb.log"; then
@@ -150,7 +154,7 @@ echo "display $DISP (Xvfb pid $XV)" >"$OUT/scenario.log"
 env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$OUT/home" XDG_RUNTIME_DIR="$OUT/run" \
     DISPLAY="$DISP" LANG=C.UTF-8 ORCA_SESSION_TAG="$TAG" SHOTS="${SHOTS:-}" NO_ORCA="${NO_ORCA:-}" \
     AUDIO_PULSE="$AUDIO_PULSE" \
-    timeout -k 5 105 dbus-run-session -- bash "$SELF" --inner "$OUT" "$PROG" "$SCEN" >"$OUT/inner.log" 2>&1
+    timeout -k 5 105 dbus-run-session -- bash "$SELF" --inner "$OUT" "$PROG" "$SCEN" >"$OUT/inner.log" 2>&1 9>&-
 
 kill $XV 2>/dev/null; sleep 0.5; kill -9 $XV 2>/dev/null; wait $XV 2>/dev/null
 # leftovers (dbus-activated dconf-service / at-spi2-registryd, or anything after a timeout)

@@ -150,7 +150,7 @@ started=$SECONDS
 if ! attempt; then
   echo "orca_check: first run failed (${missing[0]}); trying once more" >&2
   rm -rf "$out/first-run"; mkdir "$out/first-run"
-  cp "$out"/{timeline.txt,speech.txt,app.log,orca.debug} "$out/first-run/" 2>/dev/null || true
+  cp "$out"/*.txt "$out"/*.log "$out"/*.out "$out/orca.debug" "$out/first-run/" 2>/dev/null || true
   if ! attempt; then
     echo "orca_check: FAILED: Orca did not speak what each step should give:" >&2
     printf '  %s\n' "${missing[@]}" >&2
