@@ -1,32 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2001-2026 The Velnari developers
 // What assistive tools read and do through Qt's accessibility interfaces.
-#include "accessibility.h"
 #include "chartview.h"
 #include "a11yfixture.h"
 #include "desktopspy.h"
-#include "listing.h"
 #include "main.h"
-#include "spoken.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSet>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
 
 using namespace A11yFixture;
 

@@ -2,7 +2,6 @@
 // Copyright (C) 2001-2026 The Velnari developers
 // What a screen reader speaks by itself, wherever the focus is: runs, steps, warnings,
 // chart days; and the keys a keyboard user works the list and the set-up panel with.
-#include "accessibility.h"
 #include "announcer.h"
 #include "chartview.h"
 #include "a11yfixture.h"
@@ -13,22 +12,14 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLineSeries>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
+#include <utility>
 
 using namespace A11yFixture;
 
