@@ -99,14 +99,11 @@ void TestSpeech::runIsSpoken()
     QFETCH(QStringList, message);
     DesktopSpy spy;
     TfrmMain w;
-    (yearSpan ? w.SpeedBnYear : w.SpeedBnMonth)->setChecked(true);
-    w.SpeedBnNew->click();
-    (mode == 1 ? w.SpeedBnBiaoZhun : mode == 2 ? w.SpeedBnDingZhi : w.SpeedBnRiQi)->click();
+    SetUpTest(w, QDate(1999, 12, 25), mode, yearSpan);
     if (combined) {
         w.RadioBnTwo->setChecked(true);
         TfrmMain::SetPickerDate(w.ShengRiDTPicker2, QDate(2000, 12, 25));
     }
-    TfrmMain::SetPickerDate(w.ShengRiDTPicker1, QDate(1999, 12, 25));
     QVERIFY(SpokenNow().isEmpty());  // opening the panel and picking say nothing
     w.BnCeShi->click();
     QCOMPARE(SpokenNow(), QStringList{message.join(QLatin1Char('\n'))});
@@ -308,9 +305,7 @@ void TestSpeech::panelKeysRunAndCancel()
     DesktopSpy spy;
     TfrmMain w;
     QVERIFY(spy.showActiveAndGreeted(w));
-    w.SpeedBnNew->click();
-    w.SpeedBnDingZhi->click();
-    TfrmMain::SetPickerDate(w.ShengRiDTPicker1, QDate(1999, 12, 25));
+    SetUpTest(w, QDate(1999, 12, 25), 2);
     auto *target = w.findChild<QWidget *>(focus);
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);

@@ -93,13 +93,20 @@ inline void Walk(QAccessibleInterface *root, QSet<QObject *> &reached)
     }
 }
 
-// A personal month test of a person born on `birth` (today is 2001-12-25).
-inline void RunTest(TfrmMain &w, const QDate &birth, int mode = 1, bool yearSpan = false)
+// The set-up panel open and filled in for a personal test of a person born on `birth`
+// (today is 2001-12-25), in the month span unless told.
+inline void SetUpTest(TfrmMain &w, const QDate &birth, int mode = 1, bool yearSpan = false)
 {
     (yearSpan ? w.SpeedBnYear : w.SpeedBnMonth)->setChecked(true);
     w.SpeedBnNew->click();
     (mode == 1 ? w.SpeedBnBiaoZhun : mode == 2 ? w.SpeedBnDingZhi : w.SpeedBnRiQi)->click();
     TfrmMain::SetPickerDate(w.ShengRiDTPicker1, birth);
+}
+
+// That test run.
+inline void RunTest(TfrmMain &w, const QDate &birth, int mode = 1, bool yearSpan = false)
+{
+    SetUpTest(w, birth, mode, yearSpan);
     w.BnCeShi->click();
 }
 
