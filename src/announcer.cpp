@@ -130,13 +130,14 @@ void Announcer::Send()
     const bool urgent = !m_warning.isEmpty();
     if (urgent)
         m_lines << m_warning;
-    m_message = m_lines.join(QLatin1Char('\n'));
+    const QString message = m_lines.join(QLatin1Char('\n'));
     m_lines.clear();
     m_warning.clear();
-    if (m_message.isEmpty())
+    // Empty when an action's quiet time started after the one before it had been spoken.
+    if (message.isEmpty())
         return;
 #if VELNARI_QT_ANNOUNCES
-    QAccessibleAnnouncementEvent event(m_window, m_message);
+    QAccessibleAnnouncementEvent event(m_window, message);
     event.setPoliteness(urgent ? QAccessible::AnnouncementPoliteness::Assertive
                                : QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
@@ -144,7 +145,7 @@ void Announcer::Send()
     Q_UNUSED(urgent);
     QObject *notice = m_notices[m_nextNotice];
     m_nextNotice = (m_nextNotice + 1) % int(m_notices.size());
-    notice->setProperty("message", m_message);
+    notice->setProperty("message", message);
     QAccessibleEvent event(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 #endif

@@ -47,8 +47,6 @@ public:
 
     // Whether a message is waiting to be spoken.
     bool Pending() const { return m_settle.isActive() || m_actionQueued; }
-    // The message last spoken.
-    QString Message() const { return m_message; }
 
 private:
     void EndAction();
@@ -60,7 +58,6 @@ private:
     bool m_actionWarned = false;
     bool m_actionQueued = false;
     QTimer m_settle;
-    QString m_message;
     QList<QObject *> m_notices;  // the notifications of older Qt, used in turn
     int m_nextNotice = 0;
 };
