@@ -5,7 +5,7 @@
 # A fresh Debian system in a folder, for trying Velnari on another release and for CI.
 #
 #   debian-system.sh create DIR SUITE [PACKAGE...]
-#       Makes a minimal system of SUITE (bookworm, trixie, ...) with mmdebstrap from the
+#       Makes a minimal system of SUITE (bookworm, trixie, sid, ...) with mmdebstrap from the
 #       mirror this machine's apt already uses, plus the packages named. It has a user
 #       "builder" (uid 1000) with password-less sudo and the login umask 0002 that
 #       Debian gives new users.
@@ -46,8 +46,12 @@ create() {
     local include="ca-certificates,sudo,locales,passwd"
     [ $# -gt 0 ] && include+=",$(IFS=,; echo "$*")"
     [ -e "$dir" ] && die "$dir exists"
-    local sources=("deb $MIRROR $suite main" "deb $MIRROR $suite-updates main")
-    [ -n "${SECURITY:-}" ] && sources+=("deb $SECURITY $suite-security main")
+    local sources=("deb $MIRROR $suite main")
+    # Unstable has no updates or security suites of its own.
+    if [ "$suite" != sid ] && [ "$suite" != unstable ]; then
+        sources+=("deb $MIRROR $suite-updates main")
+        [ -n "${SECURITY:-}" ] && sources+=("deb $SECURITY $suite-security main")
+    fi
     # The mirror may serve dated snapshots, whose Release files have expired.
     mmdebstrap --quiet --variant=apt --include="$include" \
         --aptopt='Acquire::Check-Valid-Until "false"' \
