@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2001-2026 The Velnari developers
 #
-# Builds the Debian packages as a distribution does, in fresh Debian 12 and Debian 13
-# systems made for the purpose (scripts/debian-system.sh) that hold build-essential and,
+# Builds the Debian packages as a distribution does, in fresh Debian 12, Debian 13 and
+# Debian unstable systems made for the purpose (scripts/debian-system.sh) that hold build-essential and,
 # through `apt-get build-dep`, exactly the declared build dependencies:
 #   - dpkg-buildpackage -us -uc from a clean clone of HEAD, as the user builder with the
 #     login umask 0002; its dh_auto_test runs the CTest suite;
@@ -12,13 +12,13 @@
 #   - autopkgtest on the installed package (debian/tests), inside the same system;
 #   - on Debian 13, a second build from another folder minutes later (without the
 #     tests) gives byte-identical packages; diffoscope shows what differs if not.
-# Both releases run side by side; the systems are removed at the end, whatever happens.
-#   tests/dist/debian_packages.sh [SUITE...]      (default: bookworm trixie)
+# The releases run side by side; the systems are removed at the end, whatever happens.
+#   tests/dist/debian_packages.sh [SUITE...]      (default: bookworm trixie sid)
 # Needs root, git, mmdebstrap, and diffoscope (diffoscope-minimal) to explain a difference.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 system="$root/scripts/debian-system.sh"
-[ $# -gt 0 ] || set -- bookworm trixie
+[ $# -gt 0 ] || set -- bookworm trixie sid
 reproduce=trixie
 commit=$(git -C "$root" rev-parse HEAD)
 base=$(mktemp -d "${TMPDIR:-/var/tmp}/velnari-debian.XXXXXX")
