@@ -3,8 +3,8 @@
 # Copyright (C) 2001-2026 The Velnari developers
 #
 # Builds the Debian packages as a distribution does, in fresh Debian 12, Debian 13 and
-# Debian unstable systems made for the purpose (scripts/debian-system.sh) that hold build-essential and,
-# through `apt-get build-dep`, exactly the declared build dependencies:
+# Debian unstable systems made for the purpose (scripts/debian-system.sh) that hold
+# build-essential and, through `apt-get build-dep`, exactly the declared build dependencies:
 #   - dpkg-buildpackage -us -uc from a clean clone of HEAD, as the user builder with the
 #     login umask 0002; its dh_auto_test runs the CTest suite;
 #   - every folder in the package is 0755 whatever the builder's umask;
