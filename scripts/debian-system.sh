@@ -9,10 +9,11 @@
 #       mirror this machine's apt already uses, plus the packages named. It has a user
 #       "builder" (uid 1000) with password-less sudo and the login umask 0002 that
 #       Debian gives new users.
-#   debian-system.sh run DIR [--user] [--cd PATH] -- COMMAND...
+#   debian-system.sh run DIR [--user] [--cd PATH] [--bind HOSTDIR]... -- COMMAND...
 #       Runs COMMAND inside (as root, or as builder with umask 0002 and a login-like
 #       environment). /proc, /sys, /dev and /dev/shm are mounted in a mount namespace of
-#       its own, so every mount ends with the command, whatever way it ends.
+#       its own, so every mount ends with the command, whatever way it ends. Each --bind
+#       shows a folder of this machine inside at the same path.
 #   debian-system.sh remove DIR
 #
 # Needs root, mmdebstrap and util-linux's unshare. Output that names the mirror has its
@@ -67,11 +68,12 @@ create() {
 
 run() {
     local dir=$1; shift
-    local user="" cd=""
+    local user="" cd="" binds=()
     while [ $# -gt 0 ]; do
         case $1 in
             --user) user=builder; shift ;;
             --cd) cd=$2; shift 2 ;;
+            --bind) binds+=("$(readlink -f "$2")"); shift 2 ;;
             --) shift; break ;;
             *) die "run: unknown option $1" ;;
         esac
@@ -97,7 +99,11 @@ run() {
         mount --rbind /sys "$d/sys"
         mount --rbind /dev "$d/dev"
         mount -t tmpfs -o mode=1777 tmpfs "$d/dev/shm"
-        exec "$@"' _ "$dir" "${inner[@]}" 2>&1 | mask
+        while [ "$1" != -- ]; do
+            mkdir -p "$d$1"; mount --bind "$1" "$d$1"; shift
+        done
+        shift
+        exec "$@"' _ "$dir" "${binds[@]}" -- "${inner[@]}" 2>&1 | mask
     return "${PIPESTATUS[0]}"
 }
 
@@ -116,7 +122,7 @@ cmd=${1:-}; shift || true
 mirrors
 case $cmd in
     create) [ $# -ge 2 ] || die "usage: create DIR SUITE [PACKAGE...]"; create "$@" ;;
-    run) [ $# -ge 2 ] || die "usage: run DIR [--user] [--cd PATH] -- COMMAND..."; run "$@" ;;
+    run) [ $# -ge 2 ] || die "usage: run DIR [--user] [--cd PATH] [--bind HOSTDIR]... -- COMMAND..."; run "$@" ;;
     remove) [ $# -eq 1 ] || die "usage: remove DIR"; remove "$@" ;;
     *) die "usage: create DIR SUITE [PACKAGE...] | run DIR [--user] [--cd PATH] -- COMMAND... | remove DIR" ;;
 esac

@@ -3,7 +3,9 @@
 # Copyright (C) 2001-2026 The Velnari developers
 # Installs the Debian packages Velnari needs to build, test and run, when any is missing.
 # Shared by ./run and ./test; safe to call again (installs nothing when all are present).
-# With --ci it also installs what only the long checks of .ci/run use.
+# With --ci it also installs what only the long checks of .ci/run use, with --windows what
+# building the Windows package needs (scripts/windows.sh), with --wine what checking it
+# under Wine needs (tests/windows/check.sh; Debian 12's archive has Wine, Debian 13's not).
 #
 # An entry "a|b" takes the first name the release offers: Debian 13 moved Qt's SVG image
 # and icon plugins into qt6-svg-plugins, Debian 12 ships them in libqt6svg6. A name that
@@ -32,7 +34,18 @@ CI_PACKAGES=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libglib2.0-bin pulseaudio
   iproute2
 )
-[ "${1:-}" = "--ci" ] && PACKAGES+=("${CI_PACKAGES[@]}")
+# The Windows package is built in a Debian 13 system of its own (scripts/windows.sh).
+WINDOWS_PACKAGES=(mmdebstrap)
+# The Wine checks; on Debian 12 the wine command runs 64-bit programs without wine32.
+WINE_PACKAGES=(wine wine64)
+for option in "$@"; do
+  case $option in
+    --ci) PACKAGES+=("${CI_PACKAGES[@]}") ;;
+    --windows) PACKAGES+=("${WINDOWS_PACKAGES[@]}") ;;
+    --wine) PACKAGES+=("${WINE_PACKAGES[@]}") ;;
+    *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 # Every installed package's name and the names its Provides field gives.
 installed=" $(dpkg-query -W -f='${db:Status-Abbrev}|${Package}, ${Provides}\n' |

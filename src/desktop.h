@@ -24,6 +24,20 @@ QString AppTitle();
 // The desktop's default alert sound.
 void Beep();
 
+// The typefaces of the program's windows. The layout names the faces of a Chinese Windows
+// (宋体 and 新宋体, 楷体_GB2312, 黑体, Courier, MS Sans Serif); each desktop answers with
+// the families that stand for them there, the first that has a character drawing it.
+enum class Face
+{
+    Song,         // 宋体, 新宋体: panels, lists, About and Help
+    Kai,          // 楷体_GB2312: period caption, 年 / 月, About's titles
+    Hei,          // 黑体: the banner's product name
+    Mono,         // Courier: the banner's first line
+    SmallSans,    // MS Sans Serif: the window's default, legend, axes, status bar
+    Application,  // what the application's own font (standard dialogs) adds for Chinese
+};
+QStringList FaceFamilies(Face face);
+
 // A modal message box with the application title and one OK button; returns when the
 // user has closed it.
 void ShowMessage(QWidget *parent, const QString &text);

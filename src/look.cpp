@@ -2,6 +2,8 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #include "look.h"
 
+#include "desktop.h"
+
 #include <QApplication>
 #include <QStringList>
 #include <QStyle>
@@ -21,44 +23,37 @@ QFont Make(const QStringList &families, int px)
 }
 } // namespace
 
-// AR PL UMing is not used for Song: it carries bitmap strikes for some small sizes,
-// which FreeType prefers to the outlines (jagged text beside smooth text of the same
-// face), and its Latin "l" reads as "1".
 QFont Song(int px)
 {
-    return Make({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")}, px);
+    return Make(Desktop::FaceFamilies(Desktop::Face::Song), px);
 }
 
-// AR PL UKai for the Chinese, but its Latin letters share UMing's "l" that reads as "1":
-// a Latin serif comes first, and has no Chinese, so only the letters and digits are its.
 QFont Kai(int px)
 {
-    return Make({QStringLiteral("DejaVu Serif"), QStringLiteral("AR PL UKai CN"),
-                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")}, px);
+    return Make(Desktop::FaceFamilies(Desktop::Face::Kai), px);
 }
 
 QFont Hei(int px)
 {
-    return Make({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN")}, px);
+    return Make(Desktop::FaceFamilies(Desktop::Face::Hei), px);
 }
 
 QFont Mono(int px)
 {
-    QFont font = Make({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono CJK SC"),
-                       QStringLiteral("Noto Sans CJK SC")}, px);
+    QFont font = Make(Desktop::FaceFamilies(Desktop::Face::Mono), px);
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
 
 QFont SmallSans(int px)
 {
-    return Make({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")}, px);
+    return Make(Desktop::FaceFamilies(Desktop::Face::SmallSans), px);
 }
 
 void SetApplicationFont()
 {
     QFont font = QApplication::font();
-    font.setFamilies({font.family(), QStringLiteral("Noto Sans CJK SC")});
+    font.setFamilies(QStringList{font.family()} + Desktop::FaceFamilies(Desktop::Face::Application));
     QApplication::setFont(font);
 }
 

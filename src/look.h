@@ -8,7 +8,7 @@
 
 class QWidget;
 
-// Fonts and colours of the program's windows, mapped onto what a Linux desktop has.
+// Fonts and colours of the program's windows; the faces come from the desktop unit.
 namespace Look {
 
 // Song (宋体, 新宋体) serif, Kai (楷体_GB2312) script, Hei (黑体) sans, a monospace for

@@ -4,7 +4,7 @@
 // Saving the chart and the list onto a full file system and onto a read-only one: the box
 // names the cause and no file is left. As root the test mounts both (tiny tmpfs) in a
 // mount namespace of its own, so that nobody else sees them and they vanish with the
-// process; otherwise it skips.
+// process; otherwise, and on systems without tmpfs and mount namespaces, it skips.
 #include "desktopspy.h"
 #include "main.h"
 #include "qtchinese.h"
@@ -19,12 +19,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -34,7 +36,6 @@ namespace {
 
 const QKeySequence SaveChartKeys(Qt::CTRL | Qt::Key_S);
 const QKeySequence SaveListKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-constexpr const char *Scratch = "/mnt";  // our own tmpfs goes over it, for this process alone
 
 struct FileSystems
 {
@@ -49,6 +50,9 @@ FileSystems &Mounted()
     static FileSystems fs;
     return fs;
 }
+
+#ifdef Q_OS_LINUX
+constexpr const char *Scratch = "/mnt";  // our own tmpfs goes over it, for this process alone
 
 QString Failure(const char *what)
 {
@@ -120,6 +124,15 @@ void MountFileSystems()
         || !MountTiny("read-only", MS_RDONLY, 0, &fs.readOnly))
         fs.refused = Failure("making the tiny file systems");
 }
+
+#else
+qint64 FreeBytes(const QString &) { return -1; }
+
+void MountFileSystems()
+{
+    Mounted().refused = QStringLiteral("tiny file systems are made with Linux's tmpfs and mount namespaces");
+}
+#endif
 
 // A test run of December 2001 (today is pinned to 25 December 2001), its list shown.
 void RunTest(TfrmMain &w)

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QLabel>
@@ -28,12 +29,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QValueAxis>
 
 namespace {
@@ -117,6 +120,7 @@ private slots:
     void failedSaveLeavesNoFile_data();
     void failedSaveLeavesNoFile();
     void lastFolderIsRemembered();
+    void saveDialogLeavesNoSettings();
     void copyChart();
     void printToPdf_data();
     void printToPdf();
@@ -432,6 +436,39 @@ void TestSharing::lastFolderIsRemembered()
     QCOMPARE(spy.saveRequests.size(), 2);
     QCOMPARE(spy.saveRequests[0].startPath, dir.filePath(QStringLiteral("kept/生物节律列表-2001年12月.txt")));
     QCOMPARE(spy.saveRequests[1].startPath, dir.filePath(QStringLiteral("kept/生物节律-2001年12月.png")));
+}
+
+void TestSharing::saveDialogLeavesNoSettings()
+{
+    // Qt's own dialog, opened in a folder of its own and cancelled, leaves that folder in
+    // none of the settings Qt programs share (the registry on Windows).
+    QTemporaryDir folder;
+    const bool sharedBefore = !QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                         QStringLiteral("QtProject")).allKeys().isEmpty();
+    Desktop::SaveRequest request{QStringLiteral("保存图表"), folder.filePath(QStringLiteral("chart.png")),
+                                 {QStringLiteral("PNG 图像 (*.png)")}, QString()};
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    poll.start();
+    QCOMPARE(Desktop::SaveFileDialog(nullptr, request), QString());
+    poll.stop();
+    QVERIFY(opened);
+
+    const QString visited = QUrl::fromLocalFile(folder.path()).toString();
+    QSettings shared(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"));
+    shared.beginGroup(QStringLiteral("FileDialog"));
+    QVERIFY(shared.value(QStringLiteral("lastVisited")).toString() != visited);
+    QVERIFY(!shared.value(QStringLiteral("history")).toStringList().contains(visited));
+    shared.endGroup();
+    if (!sharedBefore)
+        QCOMPARE(shared.allKeys(), QStringList());
 }
 
 void TestSharing::copyChart()

@@ -51,8 +51,7 @@ cleanup() {
   [ -z "${wm:-}" ] || kill "$wm" 2>/dev/null || true
 }
 trap cleanup EXIT
-
-shot() { import -window root "$shots/$1.png"; }
+. "$root/tests/e2e/screen.sh"
 
 # Visible top-level windows of the program, one id a line.
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
@@ -75,52 +74,16 @@ click() {
   sleep 0.8
 }
 
-# Number of pixels in the rectangle (x y w h, window coordinates) within `tol` of r,g,b.
-count_colour() {
-  local file=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tol=${9:-24}
-  convert "$shots/$file.png" -crop "${w}x${h}+$((X + x))+$((Y + y))" +repage -format %c histogram:info:- |
-    awk -F'[:(),]+' -v r="$r" -v g="$g" -v b="$b" -v t="$tol" '
-      function d(a, c) { return a > c ? a - c : c - a }
-      { if (d($3 + 0, r) <= t && d($4 + 0, g) <= t && d($5 + 0, b) <= t) n += $1 }
-      END { print n + 0 }'
-}
-
 # A fingerprint of the rectangle's pixels.
 region() {
   convert "$shots/$1.png" -crop "${4}x${5}+$((X + $2))+$((Y + $3))" +repage rgb:- | md5sum | cut -d' ' -f1
 }
 
-expect_colour() {  # name file x y w h r g b minimum [tolerance]
-  local n; n=$(count_colour "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9" "${11:-24}")
-  echo "e2e: $2: $1 pixels: $n"
-  [ "$n" -ge "${10}" ] || fail "$2: too few $1 pixels ($n < ${10})"
-}
-expect_no_colour() {  # name file x y w h r g b [tolerance]
-  local n; n=$(count_colour "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9" "${10:-24}")
-  echo "e2e: $2: $1 pixels: $n"
-  [ "$n" -le 5 ] || fail "$2: $1 pixels where none should be ($n)"
-}
-
 # The window manager first, so that the program starts under it as on a desktop.
-openbox --sm-disable >"$shots/openbox.log" 2>&1 & wm=$!
-deadline=$((SECONDS + 20))
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the window manager did not start"
-  sleep 0.2
-done
+start_window_manager
 
 "$app" >"$shots/program.log" 2>&1 &
 pid=$!
-
-# Geometry of a window's inside, on the screen (xdotool's own is off under a window
-# manager that frames the window): sets X, Y, W, H.
-inside() {
-  local info; info=$(xwininfo -id "$1")
-  X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-  Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-  W=$(awk '/Width:/ {print $2}' <<<"$info")
-  H=$(awk '/Height:/ {print $2}' <<<"$info")
-}
 
 # The main window, then the greeting over it.
 wait_windows 2
