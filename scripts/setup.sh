@@ -37,7 +37,8 @@ CI_PACKAGES=(
 # The Windows package is built in a Debian 13 system of its own (scripts/windows.sh).
 WINDOWS_PACKAGES=(mmdebstrap)
 # The Wine checks; on Debian 12 the wine command runs 64-bit programs without wine32.
-WINE_PACKAGES=(wine wine64)
+# fonts-wine has Wine's Tahoma, fonttools makes the stand-ins for Windows' Chinese faces.
+WINE_PACKAGES=(wine wine64 fonts-wine python3-fonttools)
 for option in "$@"; do
   case $option in
     --ci) PACKAGES+=("${CI_PACKAGES[@]}") ;;

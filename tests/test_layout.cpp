@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -394,15 +393,7 @@ void TestLayout::setupPanelTextsInSongFace()
     DesktopSpy spy;
     TfrmMain w;
     const QString song = QFontInfo(Look::Song(13)).family();
-    const QString wanted = Desktop::FaceFamilies(Desktop::Face::Song).constFirst();
-    // Offscreen Qt on Windows knows only the fonts of its font folder (Debian's, in the run
-    // under Wine), which lacks Windows' own faces; everywhere else the face must be there.
-    const bool installed = QFontDatabase::hasFamily(wanted);
-#ifndef Q_OS_WIN
-    QVERIFY2(installed, qPrintable(wanted + QStringLiteral(" is not installed")));
-#endif
-    if (installed)
-        QCOMPARE(song, wanted);
+    QCOMPARE(song, Desktop::FaceFamilies(Desktop::Face::Song).constFirst());
     QStringList others;
     for (QWidget *widget : w.PanelLR->findChildren<QWidget *>()) {
         const bool caption = qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)

@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2001-2026 The Velnari developers
 #
-# Makes a Wine prefix that has the faces of a Chinese Windows: Wine has none of them, so
-# its font replacements name Debian's fonts under Windows' names (SimSun and NSimSun as
-# Noto Serif CJK SC, SimHei and Microsoft YaHei as Noto Sans CJK SC, KaiTi as AR PL UKai
-# CN, and the Latin faces as DejaVu). KaiTi_GB2312 is left missing, as on Windows 10 and 11.
+# Makes a Wine prefix that has the faces of a Chinese Windows. Wine has none of them, and
+# its font replacements reach only GDI, while Qt finds fonts through DirectWrite: the
+# prefix's Fonts folder gets copies of Debian's fonts under Windows' names
+# (tests/windows/windows-fonts.py: SimSun and NSimSun from Noto Serif CJK SC, SimHei and
+# Microsoft YaHei from Noto Sans CJK SC, KaiTi from AR PL UKai CN, Courier New and
+# Microsoft Sans Serif from DejaVu). KaiTi_GB2312 is missing, as on Windows 10 and 11.
+# Wine's own Tahoma (fonts-wine) is the system's dialog face.
 #
 #   tests/windows/wine-prefix.sh PREFIX [DPI]    a new prefix (PREFIX must not exist);
 #                                                 DPI 144 draws at 150 %
@@ -19,22 +22,25 @@ export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko: nothing here runs .NET or HTML, and they would be downloaded.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine wineboot --init >/dev/null 2>&1
+fonts=$prefix/drive_c/windows/Fonts
+"$(dirname "$0")/windows-fonts.py" "$fonts"
 reg=$(mktemp --suffix=.reg)
 trap 'rm -f "$reg"' EXIT
 {
   echo 'REGEDIT4'
   echo
-  echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
-  echo '"SimSun"="Noto Serif CJK SC"'
-  echo '"NSimSun"="Noto Serif CJK SC"'
-  echo '"SimHei"="Noto Sans CJK SC"'
-  echo '"Microsoft YaHei"="Noto Sans CJK SC"'
-  echo '"KaiTi"="AR PL UKai CN"'
-  echo '"Courier New"="DejaVu Sans Mono"'
-  echo '"Microsoft Sans Serif"="DejaVu Sans"'
-  echo
   echo '[HKEY_CURRENT_USER\Control Panel\Desktop]'
   printf '"LogPixels"=dword:%08x\n' "$dpi"
+  # Smooth text, as Windows draws it by default.
+  echo '"FontSmoothing"="2"'
+  echo '"FontSmoothingType"=dword:00000002'
+  echo
+  # DirectWrite knows the fonts that are registered, Wine's own Tahoma among them.
+  echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]'
+  for file in "$fonts"/*.ttf /usr/share/wine/fonts/tahoma*.ttf; do
+    name=$(basename "$file" .ttf)
+    printf '"%s (TrueType)"="%s"\n' "$name" "$(winepath -w "$file" 2>/dev/null | sed 's/\\/\\\\/g')"
+  done
   echo
   echo '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]'
   echo '"Decorated"="Y"'
