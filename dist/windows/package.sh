@@ -65,7 +65,7 @@ cp /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64-runtime/
 pkgver() { dpkg-query -W -f='${source:Package} ${source:Version}' "$1"; }
 cat >"$stage/licenses/SOURCES.txt" <<EOT
 Velnari $version for Windows
-============================
+========================
 
 Velnari is free software under the GNU General Public License, version 3 or later
 (Velnari-GPL-3.0-or-later.txt). This folder holds the licence of every part shipped
@@ -74,7 +74,7 @@ with it, and this file says where the corresponding source of each part is.
 velnari.exe          Velnari $version, built from the same sources as the Debian package
                      (the Velnari source package, or the project's repository at the
                      release tag).
-Qt6*.dll, plugins\\  Qt 6.8 (LGPL-3.0 / GPL-2.0 / GPL-3.0; Qt Charts GPL-3.0):
+Qt6*.dll, plugins\\   Qt 6.8 (LGPL-3.0 / GPL-2.0 / GPL-3.0; Qt Charts GPL-3.0):
                      qtbase 6.8.2 from Debian 13's source package qt6-base
                      6.8.2+dfsg-9+deb13u2; Qt SVG and Qt Charts 6.8.0, the upstream
                      release sources (git tag v6.8.0 of qt/qtsvg and qt/qtcharts), or
@@ -84,7 +84,7 @@ Qt6*.dll, plugins\\  Qt 6.8 (LGPL-3.0 / GPL-2.0 / GPL-3.0; Qt Charts GPL-3.0):
                      double-conversion, ...) is part of qtbase; see qtbase\\.
                      libjpeg-turbo 2.1.5 (IJG and BSD-3-Clause, libjpeg-turbo\\) is linked
                      into velnari.exe, from Debian's source package libjpeg-turbo 1:2.1.5-2.
-translations\\       qtbase_zh_CN.qm from Debian's $(pkgver qt6-translations-l10n).
+translations\\        qtbase_zh_CN.qm from Debian's $(pkgver qt6-translations-l10n).
 libstdc++-6.dll,     The GCC runtime (GPL-3.0 with the GCC Runtime Library Exception) and
 libgcc_s_seh-1.dll,  mingw-w64's winpthreads (MIT-style), from Debian's
 libwinpthread-1.dll  $(pkgver gcc-mingw-w64-x86-64-posix-runtime) and $(pkgver mingw-w64-x86-64-dev)

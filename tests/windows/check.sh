@@ -23,6 +23,21 @@ build=$work/build stage=$work/stage/Velnari
 "$root/scripts/setup.sh" --wine
 command -v wine >/dev/null || { echo "check.sh: no wine" >&2; exit 1; }
 
+echo "== What a Windows user downloads"
+# Exactly one installer and one zip, small enough to download: the installer at most
+# 12 MB, the zip at most 16 MB.
+mapfile -t setups < <(find "$work/dist" -maxdepth 1 -name '*.exe')
+mapfile -t zips < <(find "$work/dist" -maxdepth 1 -name '*.zip')
+[ ${#setups[@]} -eq 1 ] && [ ${#zips[@]} -eq 1 ] ||
+  { echo "check.sh: $work/dist holds ${#setups[@]} installers and ${#zips[@]} zips, not one each" >&2; exit 1; }
+at_most() {  # file bytes
+  local size; size=$(stat -c %s "$1")
+  echo "$(basename "$1"): $size bytes"
+  [ "$size" -le "$2" ] || { echo "check.sh: $1 is over $2 bytes" >&2; exit 1; }
+}
+at_most "${setups[0]}" 12000000
+at_most "${zips[0]}" 16000000
+
 echo "== The test suite under Wine"
 tests=$work/wine/tests
 if [ -d "$tests/prefix" ]; then WINEPREFIX=$tests/prefix wineserver -k 2>/dev/null || true; fi
