@@ -15,7 +15,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTextDocument>
@@ -178,7 +178,7 @@ QByteArray Pdf(const Source &source)
     return bytes;
 }
 
-void PrintPages(QPrinter *printer, const Source &source, const QString &listText, const QFont &listFont)
+void PrintPages(QPagedPaintDevice *printer, const Source &source, const QString &listText, const QFont &listFont)
 {
     QPainter painter(printer);
     if (!painter.isActive())

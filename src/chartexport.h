@@ -12,8 +12,8 @@
 #include <optional>
 
 class QGraphicsView;
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 class QWidget;
 
 // Pictures of the chart as the user sees it, for files, the clipboard and the printer:
@@ -49,7 +49,7 @@ QByteArray Svg(const Source &source);
 // One A4 landscape page with the picture fitted, in vector form.
 QByteArray Pdf(const Source &source);
 // The picture on the first page; when `listText` is not empty, that text on the pages after.
-void PrintPages(QPrinter *printer, const Source &source, const QString &listText, const QFont &listFont);
+void PrintPages(QPagedPaintDevice *printer, const Source &source, const QString &listText, const QFont &listFont);
 
 // The format a file name asks for by its extension; none when it names none of them.
 std::optional<Format> FormatOfName(const QString &fileName);

@@ -2,17 +2,31 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #include "desktop.h"
 
+#include "chartexport.h"
+
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QSettings>
+
+#if defined(Q_OS_WASM)
+#include <emscripten.h>
+#else
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSettings>
+#endif
 
 #if defined(Q_OS_WIN)
 #include <qt_windows.h>
@@ -34,12 +48,42 @@ QString AppTitle()
     return QStringLiteral("Velnari测试");
 }
 
+#if defined(Q_OS_WASM)
+// The browser has no alert sound for a page: a short tone of the kind a desktop plays.
+void SystemBeep()
+{
+    EM_ASM({
+        try {
+            const Context = window.AudioContext || window.webkitAudioContext;
+            if (!Context)
+                return;
+            const audio = Module.velnariAudio || (Module.velnariAudio = new Context());
+            const tone = audio.createOscillator();
+            const level = audio.createGain();
+            tone.frequency.value = 880;
+            level.gain.setValueAtTime(0.15, audio.currentTime);
+            level.gain.exponentialRampToValueAtTime(0.001, audio.currentTime + 0.15);
+            tone.connect(level).connect(audio.destination);
+            tone.start();
+            tone.stop(audio.currentTime + 0.15);
+        } catch (e) {
+            // No sound is no error.
+        }
+    });
+}
+#else
+void SystemBeep()
+{
+    QApplication::beep();
+}
+#endif
+
 void Beep()
 {
     if (CurrentHooks().beep)
         CurrentHooks().beep();
     else
-        QApplication::beep();
+        SystemBeep();
 }
 
 #if defined(Q_OS_WIN)
@@ -91,15 +135,53 @@ QStringList FaceFamilies(Face face)
 }
 #endif
 
-void ShowMessage(QWidget *parent, const QString &text)
+// The browser has no fonts for a program: the faces above come with the page, cut down
+// to the characters the program shows. The desktop's resources have none.
+void LoadFaces()
+{
+    const QDir fonts(QStringLiteral(":/web-fonts"));
+    for (const QString &name : fonts.entryList(QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
+}
+
+#if defined(Q_OS_WASM)
+// No nested event loop: the window is opened and the caller goes on; `then` runs on close.
+void RunModal(QDialog *dialog, const std::function<void()> &then)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(dialog, &QDialog::finished, dialog, [then](int) {
+        if (then)
+            then();
+    });
+    dialog->open();
+}
+#else
+void RunModal(QDialog *dialog, const std::function<void()> &then)
+{
+    QPointer<QDialog> guard(dialog);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->exec();
+    delete guard;
+    if (then)
+        then();
+}
+#endif
+
+void ShowMessage(QWidget *parent, const QString &text, const std::function<void()> &then)
 {
     if (CurrentHooks().message) {
         CurrentHooks().message(parent, text);
+        if (then)
+            then();
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    RunModal(new QMessageBox(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, parent), then);
+}
+
+void ShowModal(QDialog *dialog)
+{
+    RunModal(dialog, {});
 }
 
 void OpenUrl(const QUrl &url)
@@ -193,12 +275,67 @@ QString SaveFileDialog(QWidget *parent, SaveRequest &request)
     return dialog.selectedFiles().constFirst();
 }
 
+#if defined(Q_OS_WASM)
+void AskSaveFileName(QWidget *parent, const SaveRequest &request,
+                     const std::function<void(const QString &path, const SaveRequest &answered)> &then)
+{
+    SaveRequest answered = request;
+    if (CurrentHooks().saveFileName) {
+        const QString path = CurrentHooks().saveFileName(parent, answered);
+        if (!path.isEmpty())
+            then(path, answered);
+        return;
+    }
+    if (request.filters.size() < 2) {
+        then(request.startPath, answered);
+        return;
+    }
+    // The browser names and places the download; what is left to ask is the type.
+    auto *dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(request.caption);
+    dialog->setLabelText(QStringLiteral("保存类型："));
+    dialog->setComboBoxItems(request.filters);
+    dialog->setComboBoxEditable(false);
+    dialog->setTextValue(request.selectedFilter.isEmpty() ? request.filters.constFirst() : request.selectedFilter);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(dialog, &QInputDialog::textValueSelected, dialog, [answered, then](const QString &filter) mutable {
+        answered.selectedFilter = filter;
+        const int star = filter.indexOf(QLatin1String("*."));
+        const QString extension = filter.mid(star + 1).chopped(1);  // ".png" of "… (*.png)"
+        const QFileInfo name(answered.startPath);
+        then(QDir(name.path()).filePath(name.completeBaseName() + extension), answered);
+    });
+    dialog->open();
+}
+
+bool SaveFile(const QString &path, const QByteArray &data, QString *)
+{
+    QFileDialog::saveFileContent(data, QFileInfo(path).fileName());
+    return true;
+}
+#else
+void AskSaveFileName(QWidget *parent, const SaveRequest &request,
+                     const std::function<void(const QString &path, const SaveRequest &answered)> &then)
+{
+    SaveRequest answered = request;
+    const QString path = AskSaveFileName(parent, answered);
+    if (!path.isEmpty())
+        then(path, answered);
+}
+
+bool SaveFile(const QString &path, const QByteArray &data, QString *error)
+{
+    return ChartExport::WriteWhole(path, data, error);
+}
+#endif
+
 void CopyImage(const QImage &image)
 {
     QGuiApplication::clipboard()->setImage(image);
 }
 
-void Print(QWidget *parent, const QString &documentName, const std::function<void(QPrinter *)> &paint)
+void Print(QWidget *parent, const QString &documentName, const PagePainter &paint)
 {
     if (CurrentHooks().print) {
         CurrentHooks().print(parent, documentName, paint);
@@ -207,7 +344,27 @@ void Print(QWidget *parent, const QString &documentName, const std::function<voi
     PrintPreview(parent, documentName, paint);
 }
 
-void PrintPreview(QWidget *parent, const QString &documentName, const std::function<void(QPrinter *)> &paint)
+#if defined(Q_OS_WASM)
+// The pages as a PDF download, A4 landscape as the preview would start; the browser shows
+// it and prints it from there.
+void PrintPreview(QWidget *, const QString &documentName, const PagePainter &paint)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                      QPageLayout::Millimeter));
+        pdf.setTitle(documentName);
+        pdf.setCreator(AppTitle());
+        paint(&pdf);
+    }
+    QFileDialog::saveFileContent(bytes, documentName + QStringLiteral(".pdf"));
+}
+#else
+void PrintPreview(QWidget *parent, const QString &documentName, const PagePainter &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
@@ -221,6 +378,7 @@ void PrintPreview(QWidget *parent, const QString &documentName, const std::funct
                      [&paint](QPrinter *target) { paint(target); });
     preview.exec();
 }
+#endif
 
 QDateTime Now()
 {

@@ -9,13 +9,20 @@
 
 #include <functional>
 
+class QDialog;
 class QImage;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 // Everything the program asks of the desktop goes through here: the alert sound, the
 // modal message box, opening links, the clock and the application-wide cursor. Tests
 // watch and answer these through Desktop::Hooks instead of a human.
+//
+// The same sources also run in a web browser, where a modal window cannot hold up its
+// caller (there is no nested event loop). So whatever must wait for a modal window to
+// close is handed over as a continuation: on the desktop it runs as soon as the window
+// has closed, before the call returns; in the browser the call returns at once and the
+// continuation runs when the user closes the window.
 namespace Desktop {
 
 // The application title, also the caption of every message box.
@@ -37,10 +44,16 @@ enum class Face
     Application,  // what the application's own font (standard dialogs) adds for Chinese
 };
 QStringList FaceFamilies(Face face);
+// Makes the faces above available where the system has none of its own (the browser);
+// a no-op on the desktop. Called once, before the first window is made.
+void LoadFaces();
 
-// A modal message box with the application title and one OK button; returns when the
+// A modal message box with the application title and one OK button; `then` runs when the
 // user has closed it.
-void ShowMessage(QWidget *parent, const QString &text);
+void ShowMessage(QWidget *parent, const QString &text, const std::function<void()> &then = {});
+
+// Shows a dialog modally and deletes it once it is closed.
+void ShowModal(QDialog *dialog);
 
 // Hands a link to the desktop (web page, mail). A failure to open is silent.
 void OpenUrl(const QUrl &url);
@@ -67,15 +80,28 @@ struct SaveRequest
 QString AskSaveFileName(QWidget *parent, SaveRequest &request);
 // The dialog itself, without the test hook.
 QString SaveFileDialog(QWidget *parent, SaveRequest &request);
+// The same, answered through `then` with the name and the request as the user left it;
+// `then` is not called when the user cancels. In the browser, where files go to the
+// browser's downloads, only the type is asked (when there is a choice) and the name is
+// the proposed one with that type's extension.
+void AskSaveFileName(QWidget *parent, const SaveRequest &request,
+                     const std::function<void(const QString &path, const SaveRequest &answered)> &then);
+
+// Writes a file the user asked for whole or not at all; in the browser, hands it to the
+// browser as a download named like the file. On failure returns false and says why.
+bool SaveFile(const QString &path, const QByteArray &data, QString *error);
 
 // Puts an image on the clipboard.
 void CopyImage(const QImage &image);
 
 // Prints a document through the print preview, from which the print dialog is reached.
 // `paint` draws all pages on the printer it is given, for the preview and for printing.
-void Print(QWidget *parent, const QString &documentName, const std::function<void(QPrinter *)> &paint);
+// The browser has no printing of its own for a program: there the pages become a PDF
+// download, which the browser opens and prints.
+using PagePainter = std::function<void(QPagedPaintDevice *)>;
+void Print(QWidget *parent, const QString &documentName, const PagePainter &paint);
 // The preview itself, without the test hook.
-void PrintPreview(QWidget *parent, const QString &documentName, const std::function<void(QPrinter *)> &paint);
+void PrintPreview(QWidget *parent, const QString &documentName, const PagePainter &paint);
 
 // Replacements for tests. An empty function means the real desktop is used.
 struct Hooks
@@ -84,8 +110,7 @@ struct Hooks
     std::function<void(QWidget *parent, const QString &text)> message;
     std::function<QDateTime()> now;
     std::function<QString(QWidget *parent, SaveRequest &request)> saveFileName;
-    std::function<void(QWidget *parent, const QString &documentName,
-                       const std::function<void(QPrinter *)> &paint)> print;
+    std::function<void(QWidget *parent, const QString &documentName, const PagePainter &paint)> print;
 };
 void SetHooks(const Hooks &hooks);
 void ResetHooks();

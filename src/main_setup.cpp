@@ -260,8 +260,7 @@ void TfrmMain::CheckPickedDate(const QDate &date, quint16 refYear, quint16 refMo
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(picker, &release);
     Desktop::Beep();
-    Desktop::ShowMessage(this, text);
-    SetPickerDate(picker, Today.date());
+    Desktop::ShowMessage(this, text, [this, picker] { SetPickerDate(picker, Today.date()); });
 }
 
 void TfrmMain::ShengRiDTPicker1Change()
@@ -312,9 +311,8 @@ void TfrmMain::EdZongHe1Change(QObject *Sender)
         return;
     }
     Desktop::Beep();
-    Desktop::ShowMessage(this, QStringLiteral("只能输入-100到100之间的整数！"));
     // Clearing runs this handler again on the empty text, which passes.
-    box->setText(QString());
+    Desktop::ShowMessage(this, QStringLiteral("只能输入-100到100之间的整数！"), [box] { box->setText(QString()); });
 }
 
 void TfrmMain::FillTable(int startAge, int birthYear, int birthMonth, int birthDay, int person)

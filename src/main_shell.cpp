@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 
 void TfrmMain::SpeedBnNewMouseMove(QObject *Sender)
 {
@@ -53,16 +52,12 @@ void TfrmMain::PanelGGClick()
 
 void TfrmMain::SpeedBnHelpClick()
 {
-    QPointer<TfrmHelp> help = new TfrmHelp(this);
-    help->exec();
-    delete help;
+    Desktop::ShowModal(new TfrmHelp(this));
 }
 
 void TfrmMain::SpeedBnAboutClick()
 {
-    QPointer<TfrmAbout> about = new TfrmAbout(this);
-    about->exec();
-    delete about;
+    Desktop::ShowModal(new TfrmAbout(this));
 }
 
 void TfrmMain::SpeedBnCloseClick()

@@ -12,13 +12,15 @@ namespace QtChinese {
 bool Install(QCoreApplication *app)
 {
     auto *translator = new QTranslator(app);
-    // qtbase alone: the program uses no other Qt module that shows text of its own.
-    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
+    // qtbase alone: the program uses no other Qt module that shows text of its own. The
+    // system's, or else the program's own copy (the web page carries what it shows).
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/i18n")}) {
+        if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+            return QCoreApplication::installTranslator(translator);
     }
-    return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 } // namespace QtChinese

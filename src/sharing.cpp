@@ -124,8 +124,8 @@ void Sharing::ShowMenu(const QPoint &pos)
     m_menu->popup(m_window.Chart1->viewport()->mapToGlobal(pos));
 }
 
-QString Sharing::AskFileName(const QString &caption, const QString &name, const QStringList &filters,
-                             QString *selectedFilter, bool pictures)
+void Sharing::AskFileName(const QString &caption, const QString &name, const QStringList &filters, bool pictures,
+                          const std::function<void(const QString &path, const QString &filter)> &then)
 {
     QString folder = m_lastFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
@@ -134,19 +134,18 @@ QString Sharing::AskFileName(const QString &caption, const QString &name, const 
         if (folder.isEmpty() || !QFileInfo(folder).isDir())
             folder = QDir::homePath();
     }
-    Desktop::SaveRequest request{caption, QDir(folder).filePath(name), filters, *selectedFilter};
-    const QString path = Desktop::AskSaveFileName(&m_window, request);
-    if (path.isEmpty())
-        return {};
-    *selectedFilter = request.selectedFilter;
-    m_lastFolder = QFileInfo(path).absolutePath();
-    return path;
+    const Desktop::SaveRequest request{caption, QDir(folder).filePath(name), filters, filters.constFirst()};
+    Desktop::AskSaveFileName(&m_window, request,
+                             [this, then](const QString &path, const Desktop::SaveRequest &answered) {
+                                 m_lastFolder = QFileInfo(path).absolutePath();
+                                 m_window.Guarded([&] { then(path, answered.selectedFilter); });
+                             });
 }
 
 void Sharing::Write(const QString &path, const QByteArray &data)
 {
     QString error;
-    if (!ChartExport::WriteWhole(path, data, &error))
+    if (!Desktop::SaveFile(path, data, &error))
         Desktop::ShowMessage(&m_window, QStringLiteral("无法保存文件“%1”：\n%2").arg(QDir::toNativeSeparators(path), error));
 }
 
@@ -154,11 +153,12 @@ void Sharing::SaveChart()
 {
     if (!ChartAvailable())
         return;
-    QString filter = ChartFilters.constFirst();
-    QString path = AskFileName(QStringLiteral("保存图表"), QStringLiteral("生物节律-%1.png").arg(PeriodText()),
-                               ChartFilters, &filter, true);
-    if (path.isEmpty())
-        return;
+    AskFileName(QStringLiteral("保存图表"), QStringLiteral("生物节律-%1.png").arg(PeriodText()), ChartFilters, true,
+                [this](const QString &path, const QString &filter) { WriteChart(path, filter); });
+}
+
+void Sharing::WriteChart(QString path, const QString &filter)
+{
     // The name's extension decides; a name without one takes the chosen filter's.
     std::optional<ChartExport::Format> format = ChartExport::FormatOfName(path);
     if (!format) {
@@ -184,14 +184,12 @@ void Sharing::SaveList()
 {
     if (!ListAvailable())
         return;
-    QString filter = ListFilters.constFirst();
-    QString path = AskFileName(QStringLiteral("保存列表"), QStringLiteral("生物节律列表-%1.txt").arg(PeriodText()),
-                               ListFilters, &filter, false);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".txt");
-    Write(path, ListText().toUtf8());
+    AskFileName(QStringLiteral("保存列表"), QStringLiteral("生物节律列表-%1.txt").arg(PeriodText()), ListFilters, false,
+                [this](QString path, const QString &) {
+                    if (QFileInfo(path).suffix().isEmpty())
+                        path += QStringLiteral(".txt");
+                    Write(path, ListText().toUtf8());
+                });
 }
 
 void Sharing::CopyChart()
@@ -209,5 +207,5 @@ void Sharing::PrintChart()
     const QString list = m_window.PanelMemo->isHidden() ? QString() : ListText();
     const QFont listFont = m_window.Memo->font();
     Desktop::Print(&m_window, QStringLiteral("生物节律-%1").arg(PeriodText()),
-                   [&](QPrinter *printer) { ChartExport::PrintPages(printer, source, list, listFont); });
+                   [&](QPagedPaintDevice *printer) { ChartExport::PrintPages(printer, source, list, listFont); });
 }

@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class TfrmMain;
@@ -40,8 +42,11 @@ public:
 
 private:
     void ShowMenu(const QPoint &pos);
-    QString AskFileName(const QString &caption, const QString &name, const QStringList &filters,
-                        QString *selectedFilter, bool pictures);
+    // Asks for the file's name and runs `then` with it and the filter picked, unless the
+    // user cancels.
+    void AskFileName(const QString &caption, const QString &name, const QStringList &filters, bool pictures,
+                     const std::function<void(const QString &path, const QString &filter)> &then);
+    void WriteChart(QString path, const QString &filter);
     void Write(const QString &path, const QByteArray &data);
 
     TfrmMain &m_window;

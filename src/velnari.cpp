@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QtChinese::Install(&app);
+    Desktop::LoadFaces();
     Look::SetApplicationFont();
     QApplication::setApplicationName(Desktop::AppTitle());
     QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));

@@ -410,7 +410,7 @@ void TestContrast::dialogs()
                    [&](QWidget *dialog) { check(dialog, {}, "save dialog"); });
     WhileModalOpen(
         [&] {
-            Desktop::PrintPreview(&w, QStringLiteral("图表"), [](QPrinter *printer) {
+            Desktop::PrintPreview(&w, QStringLiteral("图表"), [](QPagedPaintDevice *printer) {
                 QPainter painter(printer);
                 painter.drawText(QPointF(100, 100), QStringLiteral("Velnari"));
             });

@@ -519,7 +519,7 @@ void TestSharing::printToPdf()
     QCOMPARE(!w.PanelMemo->isHidden(), listShown);
 
     // What the print dialog does when the user prints to a PDF file.
-    spy.onPrint = [&](const std::function<void(QPrinter *)> &paint) {
+    spy.onPrint = [&](const Desktop::PagePainter &paint) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);

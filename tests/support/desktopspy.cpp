@@ -24,7 +24,7 @@ DesktopSpy::DesktopSpy(const QDate &today, const QTime &time)
         saveRequests.append(request);
         return onSaveFile ? onSaveFile(request) : Desktop::SaveFileDialog(parent, request);
     };
-    hooks.print = [this](QWidget *parent, const QString &name, const std::function<void(QPrinter *)> &paint) {
+    hooks.print = [this](QWidget *parent, const QString &name, const Desktop::PagePainter &paint) {
         ++printJobs;
         if (onPrint)
             onPrint(paint);

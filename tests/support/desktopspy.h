@@ -13,7 +13,6 @@
 
 #include <functional>
 
-class QPrinter;
 class QWidget;
 
 // Stands in for the desktop during a test: pins today's date, records each beep, each
@@ -39,7 +38,7 @@ public:
     // Every print job; `onPrint` gets the function that paints the pages. Without it the
     // real print preview opens.
     int printJobs = 0;
-    std::function<void(const std::function<void(QPrinter *)> &paint)> onPrint;
+    std::function<void(const Desktop::PagePainter &paint)> onPrint;
     // Real modal dialogs that the guard found open and closed.
     QStringList unexpectedDialogs;
 

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2001-2026 The Velnari developers
+"""Cuts Debian's fonts down to the characters the program shows, for the web page.
+
+    fonts.py CHARSET.txt OUT-DIR
+
+The browser gives a program no fonts of its own (Qt brings only DejaVu Sans and DejaVu
+Sans Mono), so the page carries the faces the layout names: Noto Serif CJK SC (Song),
+AR PL UKai CN and DejaVu Serif (Kai), Noto Sans CJK SC (Hei and the Chinese of the small
+sans face), each cut to CHARSET.txt (charset.py). The fonts keep their family names, so
+the program asks for them as it does on Debian.
+"""
+import pathlib
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTCollection, TTFont
+
+FACES = [
+    ("Noto Serif CJK SC", "NotoSerifCJK-Regular.ttc", "song.otf"),
+    ("Noto Sans CJK SC", "NotoSansCJK-Regular.ttc", "hei.otf"),
+    ("AR PL UKai CN", "ukai.ttc", "kai.ttf"),
+    ("DejaVu Serif", "DejaVuSerif.ttf", "serif.ttf"),
+]
+
+
+def family(font):
+    name = font["name"]
+    return str(name.getDebugName(16) or name.getDebugName(1))
+
+
+def find(family_name, file_name):
+    """The font file and the number of the font in it that has this family."""
+    for path in sorted(pathlib.Path("/usr/share/fonts").rglob(file_name)):
+        if path.suffix.lower() == ".ttc":
+            for number, font in enumerate(TTCollection(str(path)).fonts):
+                if family(font) == family_name:
+                    return path, number
+        elif family(TTFont(str(path))) == family_name:
+            return path, 0
+    raise SystemExit(f"fonts.py: no {file_name} with the family {family_name} under /usr/share/fonts")
+
+
+def main():
+    charset, out = sys.argv[1], pathlib.Path(sys.argv[2])
+    text = pathlib.Path(charset).read_text(encoding="utf-8").rstrip("\n")
+    out.mkdir(parents=True, exist_ok=True)
+    for family_name, file_name, target in FACES:
+        path, number = find(family_name, file_name)
+        font = TTFont(str(path), fontNumber=number)
+        options = subset.Options()
+        # Bitmap strikes would be preferred to the outlines at some sizes; the page has no
+        # use for digital signatures or glyph names either.
+        options.drop_tables += ["EBDT", "EBLC", "EBSC", "DSIG"]
+        options.glyph_names = False
+        options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14, 16, 17]
+        options.name_languages = ["*"]
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(text=text)
+        subsetter.subset(font)
+        font.save(str(out / target))
+        print(f"{target}: {family_name}, {len(font.getGlyphOrder())} glyphs, {(out / target).stat().st_size} bytes")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
+// Starts the program with Qt's loader, and says in Chinese what went wrong when it cannot.
+'use strict';
+const velnariPage = (() => {
+  const notice = document.getElementById('notice');
+  const screen = document.getElementById('screen');
+  const spinner = document.getElementById('spinner');
+  const message = document.getElementById('message');
+  const again = document.getElementById('again');
+  let stopped = false;
+
+  function say(text, offerReload) {
+    stopped = true;
+    screen.hidden = true;
+    notice.hidden = false;
+    spinner.hidden = true;
+    message.textContent = text;
+    again.hidden = !offerReload;
+    document.body.dataset.state = 'stopped';
+  }
+
+  function failed(what) {
+    say('无法载入程序文件（' + what + '）。请检查网络连接，然后重新载入本页。', true);
+  }
+
+  function canRunWebAssembly() {
+    try {
+      if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+        return false;
+      // The smallest module there is: the magic number and the version.
+      const module = new WebAssembly.Module(Uint8Array.of(0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00));
+      return module instanceof WebAssembly.Module;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  async function start() {
+    if (stopped)
+      return;
+    if (!canRunWebAssembly()) {
+      say('您的浏览器无法运行 WebAssembly，因此不能打开 Velnari测试。' +
+          '请使用新版的 Chrome、Edge、Firefox 或 Safari，或在浏览器设置中允许 WebAssembly。', false);
+      return;
+    }
+    if (typeof window.velnari_entry !== 'function' || typeof window.qtLoad !== 'function') {
+      failed(typeof window.qtLoad !== 'function' ? 'qtloader.js' : 'velnari.js');
+      return;
+    }
+    document.body.dataset.state = 'loading';
+    try {
+      await qtLoad({
+        qt: {
+          entryFunction: window.velnari_entry,
+          containerElements: [screen],
+          onLoaded: () => {
+            notice.hidden = true;
+            screen.hidden = false;
+            document.body.dataset.state = 'running';
+          },
+          onExit: exit => {
+            if (exit && exit.crashed)
+              say('程序出错，已停止运行' + (exit.text ? '（' + exit.text + '）' : '') + '。请重新载入本页。', true);
+            else
+              say('Velnari测试已退出。重新载入本页即可再次使用。', true);
+          },
+        },
+      });
+    } catch (e) {
+      console.error(e);
+      failed('velnari.wasm');
+    }
+  }
+
+  return { start, failed };
+})();

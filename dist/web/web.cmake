@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2001-2026 The Velnari developers
+# The web build of the program (Qt for WebAssembly): what the browser lacks comes with the
+# page, in the program's resources: the fonts cut down to the characters the program
+# shows, and Qt's Chinese for the standard buttons and edit menus. Included by
+# src/CMakeLists.txt for the target velnari.
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(VELNARI_LRELEASE NAMES lrelease PATHS /usr/lib/qt6/bin REQUIRED)
+set(VELNARI_QTBASE_QM /usr/share/qt6/translations/qtbase_zh_CN.qm)
+set(web ${CMAKE_CURRENT_BINARY_DIR}/web)
+set(web_fonts ${web}/web-fonts/song.otf ${web}/web-fonts/hei.otf ${web}/web-fonts/kai.ttf
+              ${web}/web-fonts/serif.ttf)
+file(GLOB web_text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+
+add_custom_command(
+    OUTPUT ${web}/charset.txt ${web}/qtbase_cut.ts
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/dist/web/charset.py --root ${PROJECT_SOURCE_DIR}
+            --qm ${VELNARI_QTBASE_QM} --out ${web}/charset.txt --ts ${web}/qtbase_cut.ts
+    DEPENDS ${PROJECT_SOURCE_DIR}/dist/web/charset.py ${web_text_sources} ${PROJECT_SOURCE_DIR}/resources/help.txt
+    COMMENT "The characters the program shows")
+add_custom_command(
+    OUTPUT ${web_fonts}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/dist/web/fonts.py ${web}/charset.txt ${web}/web-fonts
+    DEPENDS ${PROJECT_SOURCE_DIR}/dist/web/fonts.py ${web}/charset.txt
+    COMMENT "Fonts cut down to those characters")
+add_custom_command(
+    OUTPUT ${web}/i18n/qtbase_zh_CN.qm
+    COMMAND ${VELNARI_LRELEASE} -silent ${web}/qtbase_cut.ts -qm ${web}/i18n/qtbase_zh_CN.qm
+    DEPENDS ${web}/qtbase_cut.ts
+    COMMENT "Qt's Chinese for what the program shows of Qt's own")
+set_source_files_properties(${web_fonts} ${web}/i18n/qtbase_zh_CN.qm PROPERTIES GENERATED TRUE)
+qt_add_resources(velnari velnari_web_resources
+    PREFIX "/"
+    BASE ${web}
+    FILES ${web_fonts} ${web}/i18n/qtbase_zh_CN.qm)
+
+# Only the plugins the program uses: the platform, and SVG for the icons (the icon engine).
+# The picture in About is decoded by the program itself.
+qt_import_plugins(velnari EXCLUDE_BY_TYPE imageformats)

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2001-2026 The Velnari developers
+#
+# Builds Velnari for the web (Qt for WebAssembly) and leaves in build-web/dist/ a folder
+# that any static web server can serve: index.html, velnari.js, velnari.wasm, qtloader.js,
+# the icon, the fonts' licences, and each of the big files compressed beside it (.br, .gz).
+# As root or a user with sudo, on Debian 12 or 13.
+#
+#   scripts/web.sh            build
+#   scripts/web.sh serve [PORT]
+#                             serve build-web/dist/ on 127.0.0.1 (default port 8080)
+#
+# The Qt kit for WebAssembly is taken from ../shared/wasm-kit/ (or VELNARI_WEB_KIT=PACK),
+# checked against the sum pinned below and unpacked once into /var/cache/velnari/. A kit
+# rebuilt with scripts/web-kit.sh has a sum of its own: pin it here to use it. The program
+# is built in a Debian 13 system kept in /var/cache/velnari/ (made with
+# scripts/debian-system.sh the first time), with Debian 13's emscripten, which the kit was
+# built with.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/build-web
+
+if [ "${1:-}" = serve ]; then
+  exec python3 "$root/dist/web/serve.py" "$out/dist" "${2:-8080}"
+fi
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo VELNARI_WEB_KIT="${VELNARI_WEB_KIT:-}" "$0" "$@"
+fi
+
+kit_name=qt-6.8.2-wasm
+kit_sha256=0f6cfbe95915b727c5b500641e7dc8b977a2f4df4547931b1f86717d3a667941
+kit_pack=${VELNARI_WEB_KIT:-$root/../shared/wasm-kit/qt-6.8.2-wasm-singlethread.tar.xz}
+cache=/var/cache/velnari
+# What the build system holds; a change of the list makes a new system. The fonts are cut
+# down to the program's characters, and Qt's Chinese for its standard buttons and menus
+# is cut down to what the program shows (lconvert, lrelease).
+build_packages=(cmake ninja-build emscripten nodejs qt6-base-dev qt6-base-dev-tools
+                qt6-base-private-dev qt6-l10n-tools qt6-translations-l10n python3 python3-fonttools
+                fonts-noto-cjk fonts-arphic-ukai fonts-dejavu-core brotli)
+
+die() { echo "web.sh: $*" >&2; exit 1; }
+step() { echo "== $*"; }
+
+"$root/scripts/setup.sh" --windows   # mmdebstrap
+
+step "The Qt kit for WebAssembly"
+[ -f "$kit_pack" ] || die "no Qt kit at $kit_pack: it comes from ../shared/wasm-kit/, or scripts/web-kit.sh builds one"
+sum=$(sha256sum "$kit_pack" | cut -d' ' -f1)
+[ "$sum" = "$kit_sha256" ] || die "$kit_pack has SHA-256 $sum, not the pinned $kit_sha256"
+kit=$cache/kit-$kit_sha256/$kit_name
+if [ ! -d "$kit" ]; then
+  mkdir -p "$cache"
+  tmp=$(mktemp -d "$cache/.kit.XXXXXX")
+  tar -C "$tmp" -xJf "$kit_pack"
+  [ -d "$tmp/$kit_name" ] || { rm -rf "$tmp"; die "$kit_pack holds no $kit_name/"; }
+  mkdir -p "$cache/kit-$kit_sha256"
+  mv "$tmp/$kit_name" "$kit"
+  rmdir "$tmp"
+fi
+echo "$kit"
+
+step "The Debian 13 build system"
+key=$(printf '%s\n' "${build_packages[@]}" | sha256sum | cut -c1-16)
+sys=$cache/trixie-web-$key
+if [ ! -d "$sys/etc" ]; then
+  tmp=$(mktemp -d "$cache/.system.XXXXXX")
+  "$root/scripts/debian-system.sh" create "$tmp/system" trixie "${build_packages[@]}"
+  mv "$tmp/system" "$sys"
+  rmdir "$tmp"
+fi
+echo "$sys"
+inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- env EMSDK="$kit/emsdk" "$@"; }
+
+step "Building velnari.wasm"
+mkdir -p "$out"
+inside "$kit/bin/qt-cmake" -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DBUILD_TESTING=OFF -DJPEG_INCLUDE_DIR="$kit/include" -DJPEG_LIBRARY="$kit/lib/libjpeg.a" >/dev/null
+inside cmake --build "$out/build"
+
+step "The page"
+inside "$root/dist/web/package.sh" "$root" "$out/build" "$kit" "$out/dist"
+
+# The build belongs to whoever asked for it.
+if [ -n "${SUDO_UID:-}" ]; then
+  chown -R "$SUDO_UID:$SUDO_GID" "$out"
+fi
