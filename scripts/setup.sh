@@ -5,7 +5,9 @@
 # Shared by ./run and ./test; safe to call again (installs nothing when all are present).
 # With --ci it also installs what only the long checks of .ci/run use, with --windows what
 # building the Windows package needs (scripts/windows.sh), with --wine what checking it
-# under Wine needs (tests/windows/check.sh; Debian 12's archive has Wine, Debian 13's not).
+# under Wine needs (tests/windows/check.sh; Debian 12's archive has Wine, Debian 13's not),
+# with --web what building the web page and checking it in headless Chromium need
+# (scripts/web.sh, tests/web/check.sh).
 #
 # An entry "a|b" takes the first name the release offers: Debian 13 moved Qt's SVG image
 # and icon plugins into qt6-svg-plugins, Debian 12 ships them in libqt6svg6. A name that
@@ -39,11 +41,14 @@ WINDOWS_PACKAGES=(mmdebstrap)
 # The Wine checks; on Debian 12 the wine command runs 64-bit programs without wine32.
 # fonts-wine has Wine's Tahoma, fonttools makes the stand-ins for Windows' Chinese faces.
 WINE_PACKAGES=(wine wine64 fonts-wine python3-fonttools)
+# The web page is built in a Debian 13 system of its own; Chromium is driven from Node.js.
+WEB_PACKAGES=(mmdebstrap chromium nodejs npm)
 for option in "$@"; do
   case $option in
     --ci) PACKAGES+=("${CI_PACKAGES[@]}") ;;
     --windows) PACKAGES+=("${WINDOWS_PACKAGES[@]}") ;;
     --wine) PACKAGES+=("${WINE_PACKAGES[@]}") ;;
+    --web) PACKAGES+=("${WEB_PACKAGES[@]}") ;;
     *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

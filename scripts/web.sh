@@ -10,6 +10,8 @@
 #   scripts/web.sh            build
 #   scripts/web.sh serve [PORT]
 #                             serve build-web/dist/ on 127.0.0.1 (default port 8080)
+#   scripts/web.sh bench      build, and a bare Qt window with the same kit (build-web/bare/),
+#                             then time both pages' start in headless Chromium
 #
 # The Qt kit for WebAssembly is taken from ../shared/wasm-kit/ (or VELNARI_WEB_KIT=PACK),
 # checked against the sum pinned below and unpacked once into /var/cache/velnari/. A kit
@@ -24,6 +26,10 @@ out=$root/build-web
 if [ "${1:-}" = serve ]; then
   exec python3 "$root/dist/web/serve.py" "$out/dist" "${2:-8080}"
 fi
+case ${1:-build} in
+  build|bench) ;;
+  *) echo "usage: web.sh [build | serve [PORT] | bench]" >&2; exit 2 ;;
+esac
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo VELNARI_WEB_KIT="${VELNARI_WEB_KIT:-}" "$0" "$@"
 fi
@@ -42,7 +48,7 @@ build_packages=(cmake ninja-build emscripten nodejs qt6-base-dev qt6-base-dev-to
 die() { echo "web.sh: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
-"$root/scripts/setup.sh" --windows   # mmdebstrap
+"$root/scripts/setup.sh" --web
 
 step "The Qt kit for WebAssembly"
 [ -f "$kit_pack" ] || die "no Qt kit at $kit_pack: it comes from ../shared/wasm-kit/, or scripts/web-kit.sh builds one"
@@ -80,6 +86,24 @@ inside cmake --build "$out/build"
 
 step "The page"
 inside "$root/dist/web/package.sh" "$root" "$out/build" "$kit" "$out/dist"
+
+if [ "${1:-}" = bench ]; then
+  step "A bare Qt window with the same kit"
+  inside "$kit/bin/qt-cmake" -S "$root/tests/web/bare" -B "$out/bare-build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+  inside cmake --build "$out/bare-build"
+  rm -rf "$out/bare"; mkdir -p "$out/bare"
+  cp "$out/bare-build/bare.js" "$out/bare-build/bare.wasm" "$out/bare-build/qtloader.js" \
+     "$out/dist/velnari.svg" "$out/dist/velnari-32.png" "$out/bare/"
+  # The same page and loader, starting the bare window instead.
+  sed 's/velnari\.js/bare.js/' "$root/dist/web/index.html" >"$out/bare/index.html"
+  sed 's/velnari_entry/bare_entry/g; s/velnari\.wasm/bare.wasm/g' "$root/dist/web/velnari-page.js" \
+    >"$out/bare/velnari-page.js"
+  inside bash -c 'cd "$1" && for f in index.html velnari-page.js bare.js bare.wasm qtloader.js; do
+                    brotli --best --keep --force "$f"; gzip -9 --keep --force --no-name "$f"; done' _ "$out/bare"
+  step "Start-up: the page against the bare window"
+  "$root/tests/web/bench.sh" "$out/dist" "$out/bare"
+fi
 
 # The build belongs to whoever asked for it.
 if [ -n "${SUDO_UID:-}" ]; then

@@ -56,10 +56,14 @@ void TfrmMain::BuildSetupPanel()
     GroupBox2 = makeGroup("GroupBox2", 128, QStringLiteral("被测人二"));
     GroupBox2->setEnabled(false);
 
-    const QString shortDate = QLocale(QLocale::Chinese, QLocale::China).dateFormat(QLocale::ShortFormat);
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    const QString shortDate = chinese.dateFormat(QLocale::ShortFormat);
     auto makePicker = [&](QWidget *parent, const char *name, int x, int y) {
         QDateEdit *picker = Make<DatePicker>(parent, name, x, y, 97, 21);
         picker->setCalendarPopup(false);
+        // Chinese dates in Chinese digits' place: the user's own locale (a browser's first
+        // language, say) would write the numbers with its own digits.
+        picker->setLocale(chinese);
         picker->setDisplayFormat(shortDate);
         picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         picker->setFont(Look::Song(13));

@@ -8,10 +8,12 @@ a minus sign only, and what Qt adds of its own is its Chinese for the standard b
 the edit menus. So the set is closed: the characters of the sources, of the help text, of
 Qt's translations for those few contexts, and printable ASCII.
 
-    charset.py --root TREE --qm qtbase_zh_CN.qm --out CHARSET.txt [--ts CUT.ts]
+    charset.py --root TREE --qm qtbase_zh_CN.qm --out CHARSET.txt [--kai KAI.txt] [--ts CUT.ts]
 
-writes the characters (one line, sorted) and, with --ts, Qt's translations of those
-contexts as a .ts file for lrelease, so that the page carries only them.
+writes the characters (one line, sorted); with --kai, those of the few texts drawn in the
+Kai face (the period caption, the year and month buttons, About's titles), which need only
+a small cut of that face; with --ts, Qt's translations of those contexts as a .ts file for
+lrelease, so that the page carries only them.
 """
 import argparse
 import html
@@ -26,6 +28,14 @@ CONTEXTS = {"QPlatformTheme", "QInputDialog", "QLineEdit", "QWidgetTextControl",
 # Of the key names, those the menus show beside their commands and the edit menus use.
 KEY_NAMES = {"Ctrl", "Shift", "Alt", "Meta", "+", "Del", "Ins", "Backspace", "Return", "Enter", "Esc",
              "Space", "Home", "End", "PgUp", "PgDown", "Left", "Right", "Up", "Down"}
+
+
+# The texts drawn in the Kai face, with the digits of the period caption.
+KAI_TEXTS = ["生命科学之------", "Velnari测试", "年", "月", " 测试：0123456789年0123456789月"]
+
+
+def kai_characters():
+    return {c for text in KAI_TEXTS for c in text if c.isprintable()}
 
 
 def read_qm(path):
@@ -118,10 +128,13 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--qm", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--kai")
     parser.add_argument("--ts")
     args = parser.parse_args()
     chars = characters(args.root, args.qm)
     pathlib.Path(args.out).write_text("".join(sorted(chars)) + "\n", encoding="utf-8")
+    if args.kai:
+        pathlib.Path(args.kai).write_text("".join(sorted(kai_characters())) + "\n", encoding="utf-8")
     if args.ts:
         write_ts(args.ts, translations(args.qm))
     return 0

@@ -3,13 +3,15 @@
 # Copyright (C) 2001-2026 The Velnari developers
 """Cuts Debian's fonts down to the characters the program shows, for the web page.
 
-    fonts.py CHARSET.txt OUT-DIR
+    fonts.py CHARSET.txt KAI-CHARSET.txt OUT-DIR
 
 The browser gives a program no fonts of its own (Qt brings only DejaVu Sans and DejaVu
 Sans Mono), so the page carries the faces the layout names: Noto Serif CJK SC (Song),
 AR PL UKai CN and DejaVu Serif (Kai), Noto Sans CJK SC (Hei and the Chinese of the small
-sans face), each cut to CHARSET.txt (charset.py). The fonts keep their family names, so
-the program asks for them as it does on Debian.
+sans face), each cut to CHARSET.txt (charset.py), the Kai faces to the few characters
+drawn in Kai. The fonts keep their family names, so the program asks for them as it does
+on Debian. Outlines only: no hints, no alternate forms (vertical, other regions'), which
+the program never asks for and which would make the page larger.
 """
 import pathlib
 import sys
@@ -18,10 +20,10 @@ from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
 
 FACES = [
-    ("Noto Serif CJK SC", "NotoSerifCJK-Regular.ttc", "song.otf"),
-    ("Noto Sans CJK SC", "NotoSansCJK-Regular.ttc", "hei.otf"),
-    ("AR PL UKai CN", "ukai.ttc", "kai.ttf"),
-    ("DejaVu Serif", "DejaVuSerif.ttf", "serif.ttf"),
+    ("Noto Serif CJK SC", "NotoSerifCJK-Regular.ttc", "song.otf", "all"),
+    ("Noto Sans CJK SC", "NotoSansCJK-Regular.ttc", "hei.otf", "all"),
+    ("AR PL UKai CN", "ukai.ttc", "kai.ttf", "kai"),
+    ("DejaVu Serif", "DejaVuSerif.ttf", "serif.ttf", "kai"),
 ]
 
 
@@ -43,21 +45,24 @@ def find(family_name, file_name):
 
 
 def main():
-    charset, out = sys.argv[1], pathlib.Path(sys.argv[2])
-    text = pathlib.Path(charset).read_text(encoding="utf-8").rstrip("\n")
+    texts = {"all": pathlib.Path(sys.argv[1]).read_text(encoding="utf-8").rstrip("\n"),
+             "kai": pathlib.Path(sys.argv[2]).read_text(encoding="utf-8").rstrip("\n")}
+    out = pathlib.Path(sys.argv[3])
     out.mkdir(parents=True, exist_ok=True)
-    for family_name, file_name, target in FACES:
+    for family_name, file_name, target, charset in FACES:
         path, number = find(family_name, file_name)
         font = TTFont(str(path), fontNumber=number)
         options = subset.Options()
         # Bitmap strikes would be preferred to the outlines at some sizes; the page has no
         # use for digital signatures or glyph names either.
-        options.drop_tables += ["EBDT", "EBLC", "EBSC", "DSIG"]
+        options.drop_tables += ["EBDT", "EBLC", "EBSC", "DSIG", "FFTM"]
         options.glyph_names = False
+        options.hinting = False
+        options.layout_features = ["kern"]
         options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14, 16, 17]
         options.name_languages = ["*"]
         subsetter = subset.Subsetter(options)
-        subsetter.populate(text=text)
+        subsetter.populate(text=texts[charset])
         subsetter.subset(font)
         font.save(str(out / target))
         print(f"{target}: {family_name}, {len(font.getGlyphOrder())} glyphs, {(out / target).stat().st_size} bytes")

@@ -14,15 +14,17 @@ set(web_fonts ${web}/web-fonts/song.otf ${web}/web-fonts/hei.otf ${web}/web-font
 file(GLOB web_text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
 
 add_custom_command(
-    OUTPUT ${web}/charset.txt ${web}/qtbase_cut.ts
+    OUTPUT ${web}/charset.txt ${web}/charset-kai.txt ${web}/qtbase_cut.ts
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/dist/web/charset.py --root ${PROJECT_SOURCE_DIR}
-            --qm ${VELNARI_QTBASE_QM} --out ${web}/charset.txt --ts ${web}/qtbase_cut.ts
+            --qm ${VELNARI_QTBASE_QM} --out ${web}/charset.txt --kai ${web}/charset-kai.txt
+            --ts ${web}/qtbase_cut.ts
     DEPENDS ${PROJECT_SOURCE_DIR}/dist/web/charset.py ${web_text_sources} ${PROJECT_SOURCE_DIR}/resources/help.txt
     COMMENT "The characters the program shows")
 add_custom_command(
     OUTPUT ${web_fonts}
-    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/dist/web/fonts.py ${web}/charset.txt ${web}/web-fonts
-    DEPENDS ${PROJECT_SOURCE_DIR}/dist/web/fonts.py ${web}/charset.txt
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/dist/web/fonts.py ${web}/charset.txt
+            ${web}/charset-kai.txt ${web}/web-fonts
+    DEPENDS ${PROJECT_SOURCE_DIR}/dist/web/fonts.py ${web}/charset.txt ${web}/charset-kai.txt
     COMMENT "Fonts cut down to those characters")
 add_custom_command(
     OUTPUT ${web}/i18n/qtbase_zh_CN.qm
