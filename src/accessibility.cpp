@@ -4,6 +4,7 @@
 
 #include "announcer.h"
 #include "chartview.h"
+#include "desktop.h"
 #include "main.h"
 #include "spoken.h"
 
@@ -162,13 +163,17 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 }
 
 // The button-clicking shortcut for `keys` that the window holds.
-QShortcut *ShortcutFor(TfrmMain &window, const QKeySequence &keys)
+// The shortcuts of a command: its keys, and where the desktop gives it a second choice
+// (in a browser), that one too.
+QList<QShortcut *> ShortcutsFor(TfrmMain &window, const QKeySequence &keys)
 {
+    const QList<QKeySequence> choices = Desktop::CommandKeys(keys);
+    QList<QShortcut *> found;
     for (QShortcut *shortcut : window.findChildren<QShortcut *>()) {
-        if (shortcut->key() == keys)
-            return shortcut;
+        if (choices.contains(shortcut->key()))
+            found.append(shortcut);
     }
-    return nullptr;
+    return found;
 }
 
 // A test's result as a reader hears it: the period, the ages and, when the run opened a
@@ -239,13 +244,13 @@ void Attach(TfrmMain &window)
 
     // A key user lands where the opened panel is worked: the first birthday, the list.
     // (These run after the shortcut's own click.)
-    if (QShortcut *start = ShortcutFor(window, QKeySequence(Qt::CTRL | Qt::Key_N))) {
+    for (QShortcut *start : ShortcutsFor(window, QKeySequence(Qt::CTRL | Qt::Key_N))) {
         QObject::connect(start, &QShortcut::activated, &window, [&window] {
             if (window.PanelLR->isVisible())
                 window.ShengRiDTPicker1->setFocus(Qt::ShortcutFocusReason);
         });
     }
-    if (QShortcut *list = ShortcutFor(window, QKeySequence(Qt::CTRL | Qt::Key_L))) {
+    for (QShortcut *list : ShortcutsFor(window, QKeySequence(Qt::CTRL | Qt::Key_L))) {
         QObject::connect(list, &QShortcut::activated, &window, [&window] {
             if (window.PanelMemo->isVisible())
                 window.Memo->setFocus(Qt::ShortcutFocusReason);

@@ -21,6 +21,9 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <algorithm>
+#include <iterator>
+
 #if defined(Q_OS_WASM)
 #include <emscripten.h>
 #else
@@ -183,6 +186,21 @@ void ShowModal(QDialog *dialog)
 {
     RunModal(dialog, {});
 }
+
+#if defined(Q_OS_WASM)
+QList<QKeySequence> CommandKeys(const QKeySequence &keys)
+{
+    const QKeyCombination browsers[] = {Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_PageDown};
+    if (keys.count() == 1 && std::find(std::begin(browsers), std::end(browsers), keys[0]) != std::end(browsers))
+        return {keys, QKeySequence(Qt::ALT | keys[0].key())};
+    return {keys};
+}
+#else
+QList<QKeySequence> CommandKeys(const QKeySequence &keys)
+{
+    return {keys};
+}
+#endif
 
 void OpenUrl(const QUrl &url)
 {

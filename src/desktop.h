@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -54,6 +56,11 @@ void ShowMessage(QWidget *parent, const QString &text, const std::function<void(
 
 // Shows a dialog modally and deletes it once it is closed.
 void ShowModal(QDialog *dialog);
+
+// The keys that run a command given its desktop keys: those, and in the browser a second
+// choice for keys that browsers keep for themselves (Ctrl+N opens a browser window,
+// Ctrl+PgUp and Ctrl+PgDn switch its tabs): Alt with the same key.
+QList<QKeySequence> CommandKeys(const QKeySequence &keys);
 
 // Hands a link to the desktop (web page, mail). A failure to open is silent.
 void OpenUrl(const QUrl &url);

@@ -4,6 +4,7 @@
 #include "main.h"
 
 #include "chartview.h"
+#include "desktop.h"
 #include "sharing.h"
 
 #include <QAbstractButton>
@@ -109,9 +110,11 @@ void TfrmMain::AddShortcuts()
         {QKeySequence(Qt::CTRL | Qt::Key_Q), SpeedBnClose},
     };
     for (const auto &[sequence, button] : keys) {
-        auto *shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        for (const QKeySequence &choice : Desktop::CommandKeys(sequence)) {
+            auto *shortcut = new QShortcut(choice, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        }
     }
     // Save, copy and print: keys and the chart's context menu.
     new Sharing(*this);
