@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 
 #if defined(Q_OS_WASM)
 #include <emscripten.h>
+#include <emscripten/val.h>
 #else
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -149,6 +151,8 @@ void LoadFaces()
 
 #if defined(Q_OS_WASM)
 // No nested event loop: the window is opened and the caller goes on; `then` runs on close.
+// Shown as it is rather than through show(), which in a browser fills the page with any
+// window that is not a dialog (Help).
 void RunModal(QDialog *dialog, const std::function<void()> &then)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -157,7 +161,36 @@ void RunModal(QDialog *dialog, const std::function<void()> &then)
         if (then)
             then();
     });
-    dialog->open();
+    dialog->setVisible(true);
+}
+
+// Hands bytes to the browser as a download with this name: the page keeps nothing, the
+// browser puts the file where its downloads go (or asks, as its settings say).
+void Download(const QByteArray &data, const QString &fileName)
+{
+    using emscripten::val;
+    static const QHash<QString, const char *> types = {
+        {QStringLiteral("png"), "image/png"}, {QStringLiteral("svg"), "image/svg+xml"},
+        {QStringLiteral("pdf"), "application/pdf"}, {QStringLiteral("txt"), "text/plain;charset=utf-8"}};
+    const char *type = types.value(QFileInfo(fileName).suffix().toLower(), "application/octet-stream");
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
+    val copy = val::global("Uint8Array").new_(emscripten::typed_memory_view(size_t(data.size()), bytes));
+    val parts = val::array();
+    parts.call<void>("push", copy);
+    val options = val::object();
+    options.set("type", val(type));
+    val url = val::global("URL").call<val>("createObjectURL", val::global("Blob").new_(parts, options));
+    val document = val::global("document");
+    val link = document.call<val>("createElement", val("a"));
+    link.set("href", url);
+    link.set("download", val(fileName.toStdString()));
+    link["style"].set("display", val("none"));
+    document["body"].call<void>("appendChild", link);
+    link.call<void>("click");
+    link.call<void>("remove");
+    // The browser has read the data once the download has started.
+    val::global("setTimeout")(val::global("URL")["revokeObjectURL"].call<val>("bind", val::global("URL"), url),
+                              val(60000));
 }
 #else
 void RunModal(QDialog *dialog, const std::function<void()> &then)
@@ -329,7 +362,7 @@ void AskSaveFileName(QWidget *parent, const SaveRequest &request,
 
 bool SaveFile(const QString &path, const QByteArray &data, QString *)
 {
-    QFileDialog::saveFileContent(data, QFileInfo(path).fileName());
+    Download(data, QFileInfo(path).fileName());
     return true;
 }
 #else
@@ -379,7 +412,7 @@ void PrintPreview(QWidget *, const QString &documentName, const PagePainter &pai
         pdf.setCreator(AppTitle());
         paint(&pdf);
     }
-    QFileDialog::saveFileContent(bytes, documentName + QStringLiteral(".pdf"));
+    Download(bytes, documentName + QStringLiteral(".pdf"));
 }
 #else
 void PrintPreview(QWidget *parent, const QString &documentName, const PagePainter &paint)
@@ -404,6 +437,20 @@ QDateTime Now()
         return CurrentHooks().now();
     return QDateTime::currentDateTime();
 }
+
+#if defined(Q_OS_WASM)
+// The page shows what follows (its own message, a way to start again); the program cannot
+// close the browser's tab.
+void ProgramClosed()
+{
+    using emscripten::val;
+    val::global("window").call<void>("dispatchEvent", val::global("CustomEvent").new_(val("velnari-closed")));
+}
+#else
+void ProgramClosed()
+{
+}
+#endif
 
 void SetScreenCursor(Qt::CursorShape shape)
 {

@@ -65,6 +65,10 @@ QList<QKeySequence> CommandKeys(const QKeySequence &keys);
 // Hands a link to the desktop (web page, mail). A failure to open is silent.
 void OpenUrl(const QUrl &url);
 
+// Called when the program's last window has closed: a desktop has nothing more to do (the
+// program ends); a web page says the program has ended and how to start it again.
+void ProgramClosed();
+
 // The system's current date and time.
 QDateTime Now();
 

@@ -36,6 +36,9 @@ const velnariPage = (() => {
     }
   }
 
+  // The program's last window has closed (退出): the page says so and offers a new start.
+  window.addEventListener('velnari-closed', () => say('Velnari测试已退出。重新载入本页即可再次使用。', true));
+
   async function start() {
     if (stopped)
       return;
