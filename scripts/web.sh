@@ -102,7 +102,9 @@ if [ "${1:-}" = bench ]; then
   inside bash -c 'cd "$1" && for f in index.html velnari-page.js bare.js bare.wasm qtloader.js; do
                     brotli --best --keep --force "$f"; gzip -9 --keep --force --no-name "$f"; done' _ "$out/bare"
   step "Start-up: the page against the bare window"
-  "$root/tests/web/bench.sh" "$out/dist" "$out/bare"
+  (cd "$root/tests/web" && { [ -f node_modules/playwright-core/package.json ] ||
+                               npm ci --no-audit --no-fund --loglevel=error; } &&
+   node bench-startup.js "$out/dist" "$out/bare" "${VELNARI_BENCH_ROUNDS:-7}")
 fi
 
 # The build belongs to whoever asked for it.

@@ -58,6 +58,26 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
     m_movedOn = plain && text.size() == 1 && text[0].isDigit() && currentSectionIndex() != section;
 }
 
+bool DatePicker::event(QEvent *event)
+{
+    // The spin box hands input-method text straight to its line edit, past the typing above.
+    if (event->type() == QEvent::InputMethod) {
+        const auto *input = static_cast<QInputMethodEvent *>(event);
+        if (input->preeditString().isEmpty() && !input->commitString().isEmpty() && input->replacementLength() == 0) {
+            for (const QChar c : input->commitString()) {
+                const int digit = c.digitValue();
+                const QString text = digit >= 0 ? QString(QChar(u'0' + digit)) : QString(c);
+                const int key = digit >= 0 ? Qt::Key_0 + digit : Qt::Key_unknown;
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+                keyPressEvent(&press);
+            }
+            event->accept();
+            return true;
+        }
+    }
+    return QDateEdit::event(event);
+}
+
 void DatePicker::focusOutEvent(QFocusEvent *event)
 {
     m_movedOn = false;

@@ -8,6 +8,8 @@
 // section selects it, so that typing replaces it, and a separator typed right after a
 // section was completed (and the picker moved on by itself) is not taken as a second
 // move. Any separator sign moves on to the next section, whatever the date format's is.
+// Text that comes through an input method (every typed character in a web browser, or a
+// Chinese input method's full-width digits) is taken as those keys.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

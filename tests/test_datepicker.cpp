@@ -6,6 +6,7 @@
 #include "main.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
@@ -63,26 +64,46 @@ private slots:
 void TestDatePicker::typedDatesLandInTheirSections_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("commits");  // 0: keys; 1: one input-method commit a character; 2: one for all
     QTest::addColumn<QDate>("date");
-    QTest::newRow("slashes, month moves on by itself") << "1985/7/20" << QDate(1985, 7, 20);
-    QTest::newRow("slashes, two-digit month") << "1985/12/7" << QDate(1985, 12, 7);
-    QTest::newRow("slashes, month that could go on") << "1985/1/5" << QDate(1985, 1, 5);
-    QTest::newRow("no separators") << "19850720" << QDate(1985, 7, 20);
-    QTest::newRow("no separators, single-digit month") << "1985720" << QDate(1985, 7, 20);
-    QTest::newRow("dashes") << "1985-7-20" << QDate(1985, 7, 20);
-    QTest::newRow("dashes, month that could go on") << "1985-1-5" << QDate(1985, 1, 5);
-    QTest::newRow("dots") << "1990.11.3" << QDate(1990, 11, 3);
+    QTest::newRow("slashes, month moves on by itself") << "1985/7/20" << 0 << QDate(1985, 7, 20);
+    QTest::newRow("slashes, two-digit month") << "1985/12/7" << 0 << QDate(1985, 12, 7);
+    QTest::newRow("slashes, month that could go on") << "1985/1/5" << 0 << QDate(1985, 1, 5);
+    QTest::newRow("no separators") << "19850720" << 0 << QDate(1985, 7, 20);
+    QTest::newRow("no separators, single-digit month") << "1985720" << 0 << QDate(1985, 7, 20);
+    QTest::newRow("dashes") << "1985-7-20" << 0 << QDate(1985, 7, 20);
+    QTest::newRow("dashes, month that could go on") << "1985-1-5" << 0 << QDate(1985, 1, 5);
+    QTest::newRow("dots") << "1990.11.3" << 0 << QDate(1990, 11, 3);
+    // A browser hands every typed character over as input-method text.
+    QTest::newRow("browser, no separators") << "19850720" << 1 << QDate(1985, 7, 20);
+    QTest::newRow("browser, slashes") << "1985/7/20" << 1 << QDate(1985, 7, 20);
+    QTest::newRow("browser, dashes, month that could go on") << "1985-1-5" << 1 << QDate(1985, 1, 5);
+    // A Chinese input method commits full-width digits, and may commit them at once.
+    QTest::newRow("input method, full width, at once") << QStringLiteral("１９８５／７／２０") << 2 << QDate(1985, 7, 20);
 }
 
 void TestDatePicker::typedDatesLandInTheirSections()
 {
     QFETCH(QString, typed);
+    QFETCH(int, commits);
     QFETCH(QDate, date);
     Picker p;
     QVERIFY(QTest::qWaitForWindowActive(&p.window));
     p.picker->setFocus(Qt::TabFocusReason);
     QCOMPARE(p.edit()->selectedText(), QStringLiteral("2026"));
-    QTest::keyClicks(p.picker, typed);
+    const auto commit = [&p](const QString &text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(p.picker, &event);
+    };
+    if (commits == 0) {
+        QTest::keyClicks(p.picker, typed);
+    } else if (commits == 1) {
+        for (const QChar c : typed)
+            commit(QString(c));
+    } else {
+        commit(typed);
+    }
     QCOMPARE(p.picker->date(), date);
 }
 

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2001-2026 The Velnari developers
+#
+# Checks the web page in a real Chromium, as its users meet it: served by dist/web/serve.py
+# on a free port of 127.0.0.1 (brotli and gzip as a real server sends them), driven with
+# Playwright (tests/web/checks.js says what each check does). Screenshots go to
+# build-web/shots/.
+#   tests/web/check.sh [DIST]     DIST: the built page (default build-web/dist)
+#   VELNARI_WEB_BENCH=1 tests/web/check.sh    also runs the start-up benchmark after
+# Needs node with npm (the packages come from package-lock.json into tests/web/node_modules)
+# and Debian's chromium at /usr/bin/chromium. Ends with "N passed, N failed"; exits
+# non-zero on any failure; stops after five minutes at the latest.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+dist=${1:-build-web/dist}
+[[ $dist = /* ]] || dist="$root/$dist"
+
+fail() {
+  echo "check.sh: $*" >&2
+  echo "0 passed, 1 failed"
+  exit 1
+}
+command -v node >/dev/null || fail "node is missing (apt-get install nodejs npm)"
+command -v npm >/dev/null || fail "npm is missing (apt-get install npm)"
+command -v python3 >/dev/null || fail "python3 is missing"
+chromium=${VELNARI_CHROMIUM:-/usr/bin/chromium}
+[ -x "$chromium" ] || fail "no Chromium at $chromium (apt-get install chromium)"
+[ -f "$dist/index.html" ] && [ -f "$dist/velnari.wasm" ] || fail "no page in $dist: scripts/web.sh builds it"
+
+# The pinned packages, once.
+if [ ! -f "$here/node_modules/playwright-core/package.json" ] || [ ! -f "$here/node_modules/pngjs/package.json" ]; then
+  echo "check.sh: npm ci"
+  (cd "$here" && timeout 240 npm ci --no-audit --no-fund --loglevel=error) || fail "npm ci failed"
+fi
+
+# The server, on a port the system picks; it goes whatever happens below.
+log=$(mktemp)
+server=
+cleanup() {
+  if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -f "$log"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+python3 -u "$root/dist/web/serve.py" "$dist" 0 >"$log" 2>&1 &
+server=$!
+url=
+for _ in $(seq 100); do
+  url=$(grep -o 'http://127\.0\.0\.1:[0-9]*/' "$log" | head -1 || true)
+  [ -n "$url" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$url" ] || fail "serve.py did not start: $(cat "$log")"
+echo "check.sh: $dist at $url"
+
+export VELNARI_CHROMIUM=$chromium
+# The benchmark first, when asked for, so that the checks' count closes the output. It
+# serves its pages itself; a bare Qt window is measured where build-web/bare has one.
+if [ "${VELNARI_WEB_BENCH:-}" = 1 ]; then
+  bare="$root/build-web/bare"
+  [ -f "$bare/index.html" ] || bare=$dist
+  (cd "$here" && timeout 600 node bench-startup.js "$dist" "$bare") || echo "check.sh: the benchmark failed" >&2
+fi
+status=0
+(cd "$here" && timeout --kill-after=10 290 node checks.js "$url") || status=$?
+if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+  echo "check.sh: the checks took more than five minutes" >&2
+  echo "0 passed, 1 failed"
+fi
+
+exit "$status"
