@@ -21,6 +21,7 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -448,6 +449,17 @@ void ProgramClosed()
 }
 #else
 void ProgramClosed()
+{
+}
+#endif
+
+#if defined(Q_OS_WASM)
+void RepaintAgain(QWidget *widget)
+{
+    QTimer::singleShot(50, widget, [widget] { widget->update(); });
+}
+#else
+void RepaintAgain(QWidget *)
 {
 }
 #endif
