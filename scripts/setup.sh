@@ -28,6 +28,8 @@ PACKAGES=(
   desktop-file-utils appstream dpkg-dev file lintian man-db
   weston qt6-wayland
   at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 qt6-base-private-dev
+  # The list of characters the web page's fonts carry, which a test checks the window against.
+  python3
 )
 
 # Only .ci/run's long checks use these.
