@@ -56,26 +56,28 @@ QString AppTitle()
 
 #if defined(Q_OS_WASM)
 // The browser has no alert sound for a page: a short tone of the kind a desktop plays.
+EM_JS(void, PlayAlertTone, (), {
+    try {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context)
+            return;
+        const audio = Module.velnariAudio || (Module.velnariAudio = new Context());
+        const tone = audio.createOscillator();
+        const level = audio.createGain();
+        tone.frequency.value = 880;
+        level.gain.setValueAtTime(0.15, audio.currentTime);
+        level.gain.exponentialRampToValueAtTime(0.001, audio.currentTime + 0.15);
+        tone.connect(level).connect(audio.destination);
+        tone.start();
+        tone.stop(audio.currentTime + 0.15);
+    } catch (e) {
+        // No sound is no error.
+    }
+});
+
 void SystemBeep()
 {
-    EM_ASM({
-        try {
-            const Context = window.AudioContext || window.webkitAudioContext;
-            if (!Context)
-                return;
-            const audio = Module.velnariAudio || (Module.velnariAudio = new Context());
-            const tone = audio.createOscillator();
-            const level = audio.createGain();
-            tone.frequency.value = 880;
-            level.gain.setValueAtTime(0.15, audio.currentTime);
-            level.gain.exponentialRampToValueAtTime(0.001, audio.currentTime + 0.15);
-            tone.connect(level).connect(audio.destination);
-            tone.start();
-            tone.stop(audio.currentTime + 0.15);
-        } catch (e) {
-            // No sound is no error.
-        }
-    });
+    PlayAlertTone();
 }
 #else
 void SystemBeep()
