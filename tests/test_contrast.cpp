@@ -34,6 +34,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -407,7 +408,13 @@ void TestContrast::dialogs()
     Desktop::SaveRequest request{QStringLiteral("保存图表"), folder.filePath(QStringLiteral("新图表.png")),
                                  {QStringLiteral("PNG 图片 (*.png)")}, {}};
     WhileModalOpen([&] { Desktop::SaveFileDialog(&w, request); },
-                   [&](QWidget *dialog) { check(dialog, {}, "save dialog"); });
+                   [&](QWidget *dialog) {
+                       // The folder is read in the background: its listing is read once it is there.
+                       const auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+                       QVERIFY(view && view->model());
+                       QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
+                       check(dialog, {}, "save dialog");
+                   });
     WhileModalOpen(
         [&] {
             Desktop::PrintPreview(&w, QStringLiteral("图表"), [](QPagedPaintDevice *printer) {
