@@ -37,7 +37,6 @@ fi
 kit_name=qt-6.8.2-wasm
 kit_sha256=0f6cfbe95915b727c5b500641e7dc8b977a2f4df4547931b1f86717d3a667941
 kit_pack=${VELNARI_WEB_KIT:-$root/../shared/wasm-kit/qt-6.8.2-wasm-singlethread.tar.xz}
-cache=/var/cache/velnari
 # What the build system holds; a change of the list makes a new system. The fonts are cut
 # down to the program's characters, and Qt's Chinese for its standard buttons and menus
 # is cut down to what the program shows (lconvert, lrelease).
@@ -47,34 +46,16 @@ build_packages=(cmake ninja-build emscripten nodejs qt6-base-dev qt6-base-dev-to
 
 die() { echo "web.sh: $*" >&2; exit 1; }
 step() { echo "== $*"; }
+. "$root/scripts/kit-cache.sh"
 
 "$root/scripts/setup.sh" --web
 
 step "The Qt kit for WebAssembly"
-[ -f "$kit_pack" ] || die "no Qt kit at $kit_pack: it comes from ../shared/wasm-kit/, or scripts/web-kit.sh builds one"
-sum=$(sha256sum "$kit_pack" | cut -d' ' -f1)
-[ "$sum" = "$kit_sha256" ] || die "$kit_pack has SHA-256 $sum, not the pinned $kit_sha256"
-kit=$cache/kit-$kit_sha256/$kit_name
-if [ ! -d "$kit" ]; then
-  mkdir -p "$cache"
-  tmp=$(mktemp -d "$cache/.kit.XXXXXX")
-  tar -C "$tmp" -xJf "$kit_pack"
-  [ -d "$tmp/$kit_name" ] || { rm -rf "$tmp"; die "$kit_pack holds no $kit_name/"; }
-  mkdir -p "$cache/kit-$kit_sha256"
-  mv "$tmp/$kit_name" "$kit"
-  rmdir "$tmp"
-fi
+kit=$(unpacked_kit "$kit_pack" "$kit_sha256" "$kit_name" "it comes from ../shared/wasm-kit/, or scripts/web-kit.sh builds one")
 echo "$kit"
 
 step "The Debian 13 build system"
-key=$(printf '%s\n' "${build_packages[@]}" | sha256sum | cut -c1-16)
-sys=$cache/trixie-web-$key
-if [ ! -d "$sys/etc" ]; then
-  tmp=$(mktemp -d "$cache/.system.XXXXXX")
-  "$root/scripts/debian-system.sh" create "$tmp/system" trixie "${build_packages[@]}"
-  mv "$tmp/system" "$sys"
-  rmdir "$tmp"
-fi
+sys=$(build_system web "${build_packages[@]}")
 echo "$sys"
 inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- env EMSDK="$kit/emsdk" "$@"; }
 

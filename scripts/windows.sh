@@ -23,7 +23,6 @@ fi
 kit_name=qt-6.8.2-mingw-w64-x86_64
 kit_sha256=094d7ba833754db1a746f22d38a6806b4d28ff88a8491b11ae0890def63b969d
 kit_pack=${VELNARI_WINDOWS_KIT:-$root/../shared/windows-kit/$kit_name.tar.xz}
-cache=/var/cache/velnari
 # What the build system holds; a change of the list makes a new system.
 build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
                 qt6-translations-l10n nsis zip)
@@ -31,34 +30,16 @@ out=$root/build-windows
 
 die() { echo "windows.sh: $*" >&2; exit 1; }
 step() { echo "== $*"; }
+. "$root/scripts/kit-cache.sh"
 
 "$root/scripts/setup.sh" --windows
 
 step "The Qt kit for Windows"
-[ -f "$kit_pack" ] || die "no Qt kit at $kit_pack: it comes from ../shared/windows-kit/, or scripts/windows-kit.sh builds one"
-sum=$(sha256sum "$kit_pack" | cut -d' ' -f1)
-[ "$sum" = "$kit_sha256" ] || die "$kit_pack has SHA-256 $sum, not the pinned $kit_sha256"
-kit=$cache/kit-$kit_sha256/$kit_name
-if [ ! -d "$kit" ]; then
-  mkdir -p "$cache"
-  tmp=$(mktemp -d "$cache/.kit.XXXXXX")
-  tar -C "$tmp" -xJf "$kit_pack"
-  [ -d "$tmp/$kit_name" ] || { rm -rf "$tmp"; die "$kit_pack holds no $kit_name/"; }
-  mkdir -p "$cache/kit-$kit_sha256"
-  mv "$tmp/$kit_name" "$kit"
-  rmdir "$tmp"
-fi
+kit=$(unpacked_kit "$kit_pack" "$kit_sha256" "$kit_name" "it comes from ../shared/windows-kit/, or scripts/windows-kit.sh builds one")
 echo "$kit"
 
 step "The Debian 13 build system"
-key=$(printf '%s\n' "${build_packages[@]}" | sha256sum | cut -c1-16)
-sys=$cache/trixie-mingw-$key
-if [ ! -d "$sys/etc" ]; then
-  tmp=$(mktemp -d "$cache/.system.XXXXXX")
-  "$root/scripts/debian-system.sh" create "$tmp/system" trixie "${build_packages[@]}"
-  mv "$tmp/system" "$sys"
-  rmdir "$tmp"
-fi
+sys=$(build_system mingw "${build_packages[@]}")
 echo "$sys"
 inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- "$@"; }
 
