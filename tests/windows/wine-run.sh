@@ -23,6 +23,14 @@ case ${1##*/} in
     trap 'rm -f "$log"' EXIT
     status=0
     wine "$@" -o "Z:${log//\//\\},txt" || status=$?
+    if [ "$status" -ne 0 ] && [ ! -s "$log" ]; then
+      # Not a line written: the test never started. Wine's loader gave up before it (seen
+      # once in CI, 0.06 s in, never here), and with WINEDEBUG=-all it says nothing. Once
+      # more, with Wine's errors shown; a program that cannot start fails again.
+      echo "wine-run.sh: ${1##*/} did not start under Wine (status $status); once more, with Wine's errors" >&2
+      status=0
+      WINEDEBUG=err+all wine "$@" -o "Z:${log//\//\\},txt" || status=$?
+    fi
     cat "$log"
     exit "$status" ;;
 esac
