@@ -163,18 +163,27 @@ QByteArray Svg(const Source &source)
 
 QByteArray Pdf(const Source &source)
 {
+    return A4LandscapePdf(source.title, ScreenDpi(source), [&source](QPagedPaintDevice *pdf) {
+        QPainter painter(pdf);
+        PaintFitted(&painter, QRectF(0, 0, pdf->width(), pdf->height()), source);
+    });
+}
+
+QByteArray A4LandscapePdf(const QString &title, int resolution,
+                          const std::function<void(QPagedPaintDevice *)> &paint)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(ScreenDpi(source));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    pdf.setTitle(source.title);
-    pdf.setCreator(Desktop::AppTitle());
-    QPainter painter(&pdf);
-    PaintFitted(&painter, QRectF(0, 0, pdf.width(), pdf.height()), source);
-    painter.end();
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(resolution);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        pdf.setTitle(title);
+        pdf.setCreator(Desktop::AppTitle());
+        paint(&pdf);
+    }
     return bytes;
 }
 

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QGraphicsView;
@@ -48,6 +49,10 @@ QByteArray Png(const Source &source, qreal scale);
 QByteArray Svg(const Source &source);
 // One A4 landscape page with the picture fitted, in vector form.
 QByteArray Pdf(const Source &source);
+// A PDF document on A4 landscape pages with 10 mm margins, at `resolution` dots per inch:
+// what `paint` draws on the device.
+QByteArray A4LandscapePdf(const QString &title, int resolution,
+                          const std::function<void(QPagedPaintDevice *)> &paint);
 // The picture on the first page; when `listText` is not empty, that text on the pages after.
 void PrintPages(QPagedPaintDevice *printer, const Source &source, const QString &listText, const QFont &listFont);
 

@@ -5,7 +5,6 @@
 #include "chartexport.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
@@ -14,19 +13,19 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
-#include <QInputDialog>
 #include <QMessageBox>
-#include <QPdfWriter>
 #include <QPointer>
 #include <QSettings>
-#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
 
 #if defined(Q_OS_WASM)
+#include <QHash>
+#include <QInputDialog>
+#include <QTimer>
+
 #include <emscripten.h>
 #include <emscripten/val.h>
 #else
@@ -403,19 +402,7 @@ void Print(QWidget *parent, const QString &documentName, const PagePainter &pain
 // it and prints it from there.
 void PrintPreview(QWidget *, const QString &documentName, const PagePainter &paint)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Millimeter));
-        pdf.setTitle(documentName);
-        pdf.setCreator(AppTitle());
-        paint(&pdf);
-    }
-    Download(bytes, documentName + QStringLiteral(".pdf"));
+    Download(ChartExport::A4LandscapePdf(documentName, 300, paint), documentName + QStringLiteral(".pdf"));
 }
 #else
 void PrintPreview(QWidget *parent, const QString &documentName, const PagePainter &paint)

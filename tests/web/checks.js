@@ -164,7 +164,7 @@ async function main() {
     ['a. the greeting, then the main window', flows.greeting],
     ['b. a test run from the keyboard', flows.keyboardRun],
     ['c. list, listings, steps and curve boxes by mouse', flows.mouseTour],
-    ['d. Ctrl+S as PNG: a download of the chart', flows.saveDownload],
+    ['d. Ctrl+S as PNG and Ctrl+P: downloads of the chart and the PDF', flows.saveDownload],
     ['f. nothing stored after a run, a save and a copy', flows.nothingStored],
     ['g. screenshots at 1280x800', e => screenshots(e, { width: 1280, height: 800, scale: 1 })],
     ['g. screenshots at 1920x1080@2', e => screenshots(e, { width: 1920, height: 1080, scale: 2 })],

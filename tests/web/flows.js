@@ -192,25 +192,24 @@ async function mouseTour({ open, url }) {
   await waitForMemo(page);
   assert.equal((await saveList(page)).text, listFile(age, '\n\n\n\n\n\n    按标准测试无列表项'), '列表');
 
+  // A run in one of the set-up panel's listing modes; the list it shows, as saved.
+  const listingOf = async mode => {
+    await click(page, Layout.button.开始);
+    await waitForSetupPanel(page);
+    await click(page, Layout.button[mode]);
+    await click(page, Layout.testButton);
+    await waitForRun(page);
+    await waitForMemo(page);
+    return (await saveList(page)).text;
+  };
+
   // 定值: the days of this month that reach the boxes' values (35, 0, 0, 0).
-  await click(page, Layout.button.开始);
-  await waitForSetupPanel(page);
-  await click(page, Layout.button.定值);
-  await click(page, Layout.testButton);
-  await waitForRun(page);
-  await waitForMemo(page);
   const values = valueListing(y, m, birth);
-  assert.equal((await saveList(page)).text, listFile(age, values), '定值 listing');
+  assert.equal(await listingOf('定值'), listFile(age, values), '定值 listing');
   console.log(`    定值 listing of ${y}-${m}: ${values.split(RULE).length - 1} days, as reckoned here`);
 
   // 日期: the values on the date picked, today unless changed.
-  await click(page, Layout.button.开始);
-  await waitForSetupPanel(page);
-  await click(page, Layout.button.日期);
-  await click(page, Layout.testButton);
-  await waitForRun(page);
-  await waitForMemo(page);
-  assert.equal((await saveList(page)).text, listFile(age, dateListing([y, m, d], birth)), '日期 listing');
+  assert.equal(await listingOf('日期'), listFile(age, dateListing([y, m, d], birth)), '日期 listing');
 
   // The steps: each changes the period caption and the curves; its opposite brings both
   // back as they were. The saved list's name tells the period now shown.
@@ -280,7 +279,7 @@ async function saveChartAsPng(page) {
   return box;
 }
 
-// d. Ctrl+S, PNG, OK: a download of the chart as a PNG.
+// d. Ctrl+S, PNG, OK: a download of the chart as a PNG; Ctrl+P: the pages as a PDF.
 async function saveDownload({ open, url }) {
   const page = await open();
   await loadToGreeting(page, url);
@@ -293,6 +292,14 @@ async function saveDownload({ open, url }) {
   assert.equal(saved.name, path.basename(file));
   const image = expectPng(saved.data, 'the download', { minWidth: 1.5 * 1280, maxWidth: 2.5 * 1280 });
   console.log(`    download ${path.relative(root, file)}: ${image.width}x${image.height}`);
+  // The print command: the pages as a PDF download, A4 across.
+  const printed = await download(page, () => page.keyboard.press('Control+p'), file.replace(/\.png$/, '.pdf'));
+  assert.equal(printed.name, `生物节律-${y}年${m}月.pdf`);
+  const pdf = printed.data.toString('latin1');
+  assert.ok(pdf.startsWith('%PDF-') && pdf.trimEnd().endsWith('%%EOF'), 'the print download is a whole PDF');
+  const box = pdf.match(/\/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)/);
+  assert.ok(box && Math.abs(box[1] - 842) < 1 && Math.abs(box[2] - 595) < 1, `the page: ${box && box[0]}`);
+  console.log(`    print: ${printed.name}, ${printed.data.length} bytes, ${box[1]}x${box[2]} pt`);
 }
 
 // The program quits with 退出: the page says so in Chinese and offers to start again.
