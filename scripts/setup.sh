@@ -43,8 +43,9 @@ WINDOWS_PACKAGES=(mmdebstrap)
 # The Wine checks; on Debian 12 the wine command runs 64-bit programs without wine32.
 # fonts-wine has Wine's Tahoma, fonttools makes the stand-ins for Windows' Chinese faces.
 WINE_PACKAGES=(wine wine64 fonts-wine python3-fonttools)
-# The web page is built in a Debian 13 system of its own; Chromium is driven from Node.js.
-WEB_PACKAGES=(mmdebstrap chromium nodejs npm)
+# The web page is built in a Debian 13 system of its own; Chromium and Firefox ESR are
+# driven from Node.js.
+WEB_PACKAGES=(mmdebstrap chromium firefox-esr nodejs npm)
 for option in "$@"; do
   case $option in
     --ci) PACKAGES+=("${CI_PACKAGES[@]}") ;;

@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2001-2026 The Velnari developers
 #
-# Checks the web page in a real Chromium, as its users meet it: served by dist/web/serve.py
+# Checks the web page in real browsers, as its users meet it: served by dist/web/serve.py
 # on a free port of 127.0.0.1 (brotli and gzip as a real server sends them), driven with
-# Playwright (tests/web/checks.js says what each check does). Screenshots go to
-# build-web/shots/.
+# Playwright (tests/web/checks.js says what each check does), in Chromium and then in
+# Firefox ESR (over WebDriver BiDi). Screenshots go to build-web/shots/, Firefox's to
+# build-web/shots/firefox/.
 #   tests/web/check.sh [DIST]     DIST: the built page (default build-web/dist)
 #   VELNARI_WEB_BENCH=1 tests/web/check.sh    also runs the start-up benchmark after
-# Needs node with npm (the packages come from package-lock.json into tests/web/node_modules)
-# and Debian's chromium at /usr/bin/chromium. Ends with "N passed, N failed"; exits
-# non-zero on any failure; stops after five minutes at the latest.
+# Needs node with npm (the packages come from package-lock.json into tests/web/node_modules),
+# Debian's chromium at /usr/bin/chromium and firefox-esr at /usr/bin/firefox-esr. Ends
+# with "N passed, N failed" for each browser; exits non-zero on any failure; stops after
+# five minutes a browser at the latest.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -27,6 +29,8 @@ command -v npm >/dev/null || fail "npm is missing (apt-get install npm)"
 command -v python3 >/dev/null || fail "python3 is missing"
 chromium=${VELNARI_CHROMIUM:-/usr/bin/chromium}
 [ -x "$chromium" ] || fail "no Chromium at $chromium (apt-get install chromium)"
+firefox=${VELNARI_FIREFOX:-/usr/bin/firefox-esr}
+[ -x "$firefox" ] || fail "no Firefox at $firefox (apt-get install firefox-esr)"
 [ -f "$dist/index.html" ] && [ -f "$dist/velnari.wasm" ] || fail "no page in $dist: scripts/web.sh builds it"
 
 # The pinned packages, once.
@@ -44,6 +48,7 @@ cleanup() {
     wait "$server" 2>/dev/null || true
   fi
   rm -f "$log"
+  [ -z "${home:-}" ] || rm -rf "$home"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -68,10 +73,21 @@ if [ "${VELNARI_WEB_BENCH:-}" = 1 ]; then
   (cd "$here" && timeout 600 node bench-startup.js "$dist" "$bare") || echo "check.sh: the benchmark failed" >&2
 fi
 status=0
-(cd "$here" && timeout --kill-after=10 290 node checks.js "$url") || status=$?
-if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-  echo "check.sh: the checks took more than five minutes" >&2
-  echo "0 passed, 1 failed"
-fi
+checks() {  # BROWSER
+  echo "== $1"
+  local rc=0
+  (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 290 node checks.js "$url") || rc=$?
+  if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+    echo "check.sh: the checks in $1 took more than five minutes" >&2
+    echo "0 passed, 1 failed"
+  fi
+  [ "$rc" -eq 0 ] || status=$rc
+}
+checks chromium
+# Firefox keeps its caches and downloads under a home of its own for this run, not the
+# user's.
+export VELNARI_FIREFOX=$firefox
+home=$(mktemp -d)
+HOME=$home checks firefox
 
 exit "$status"

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2001-2026 The Velnari developers
 //
-// Velnari's web page in a real Chromium, checked as its users meet it. Run by check.sh:
-//   node checks.js URL
-// URL is the page served by dist/web/serve.py. Each check has a fresh browser context of
-// its own; screenshots go to build-web/shots/. Prints one line a check and, last,
-// "N passed, N failed"; exits non-zero on any failure.
+// Velnari's web page in a real browser, checked as its users meet it. Run by check.sh:
+//   [VELNARI_BROWSER=firefox] node checks.js URL
+// URL is the page served by dist/web/serve.py; Chromium unless VELNARI_BROWSER says
+// firefox. Each check has a fresh browser context of its own; screenshots go to
+// build-web/shots/ (Firefox's to build-web/shots/firefox/). Prints one line a check and,
+// last, "N passed, N failed"; exits non-zero on any failure.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
 const {
-  assert, root, launch, openPage, qtWindows, waitForWindow, loadToGreeting, closeGreeting, Layout,
+  assert, root, browserName, shots, launch, openPage, qtWindows, waitForWindow, loadToGreeting, closeGreeting, Layout,
   screenshot, countColour, countColourful, distinctColours, waitForPicture, expectCurves,
   LOAD_TIMEOUT,
 } = require('./lib');
@@ -21,10 +22,27 @@ if (!url) {
   console.error('usage: node checks.js URL');
   process.exit(2);
 }
-const shots = path.join(root, 'build-web/shots');
 // Within check.sh's own limit of five minutes, with time left to report.
 const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
 const FIRST_VISIT_LIMIT = 4000000;
+
+// The same as the page itself sees it (Resource Timing: headers and bodies as they came),
+// where the browser speaks no Chrome DevTools protocol.
+async function firstVisitTimed({ open, url }) {
+  const page = await open();
+  await loadToGreeting(page, url);
+  await page.waitForLoadState('networkidle', { timeout: 30000 });
+  const all = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+    .map(e => ({ url: e.name, transferred: e.transferSize, encoded: e.encodedBodySize, decoded: e.decodedBodySize })));
+  const total = all.reduce((sum, r) => sum + r.transferred, 0);
+  const wasm = all.find(r => /velnari\.wasm$/.test(r.url));
+  assert.ok(wasm, 'no velnari.wasm among the requests');
+  console.log(`    first visit: ${total} bytes transferred in ${all.length} requests; ` +
+    `velnari.wasm ${wasm.transferred} bytes for ${wasm.decoded}`);
+  // Brotli makes the program a third of its size; gzip, nearly a half.
+  assert.ok(wasm.encoded < 0.4 * wasm.decoded, 'velnari.wasm did not come brotli-compressed');
+  assert.ok(total <= FIRST_VISIT_LIMIT, `a first visit transfers ${total} bytes, more than ${FIRST_VISIT_LIMIT}`);
+}
 
 // g. The greeting, the main window after a run, the set-up panel and About at one size,
 // each kept as a screenshot and judged a little.
@@ -66,11 +84,9 @@ async function screenshots({ open, url }, { width, height, scale }) {
   assert.ok(distinctColours(image, inside) >= 20, '04-about: the About box is blank');
 }
 
-// h. Without WebAssembly the page says so in Chinese and starts no Qt screen. V8's
-// --noexpose_wasm no longer takes WebAssembly away in today's Chromium (the check below
-// would tell); its jitless mode does, as some locked-down browsers run.
+// h. Without WebAssembly the page says so in Chinese and starts no Qt screen.
 async function withoutWebAssembly({ url }) {
-  const browser = await launch(['--js-flags=--jitless --noexpose_wasm']);
+  const browser = await launch({ withoutWebAssembly: true });
   try {
     const { page } = await openPage(browser);
     await page.goto(url, { timeout: LOAD_TIMEOUT });
@@ -116,6 +132,8 @@ async function loadFailure({ open, url }) {
 
 // The bytes a first visit transfers (brotli), as the network counts them, up to the greeting.
 async function firstVisitSize({ open, url }) {
+  if (browserName !== 'chromium')
+    return firstVisitTimed({ open, url });
   const page = await open();
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Network.enable');

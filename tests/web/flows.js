@@ -9,7 +9,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const {
-  assert, root, qtWindows, until, waitForWindow, waitForWindowGone, loadToGreeting, closeGreeting,
+  assert, root, browserName, shots, qtWindows, until, waitForWindow, waitForWindowGone, loadToGreeting, closeGreeting,
   MAIN_TITLE, GREETING_TITLE, STEP_TIMEOUT, Layout, Colours, Curves, screenshot, decodePng,
   countColour, countColourful, differingPixels, differingText, distinctColours, waitForPicture,
   waitForCurve, download, dayNumber, dateOfDayNumber, rhythmOfAge,
@@ -286,7 +286,7 @@ async function saveDownload({ open, url }) {
   await closeGreeting(page);
   await runFromKeyboard(page);
   const [y, m] = await today(page);
-  const file = path.join(root, 'build-web/shots/downloads', `生物节律-${y}年${m}月.png`);
+  const file = path.join(shots, 'downloads', `生物节律-${y}年${m}月.png`);
   fs.rmSync(file, { force: true });
   const saved = await download(page, () => saveChartAsPng(page), file);
   assert.equal(saved.name, path.basename(file));
@@ -318,18 +318,8 @@ async function quit({ open, url }) {
   assert.ok(seen.reload && !seen.screen, `after 退出: ${JSON.stringify(seen)}`);
 }
 
-// f. After a run, a save and a copy the browser keeps nothing of the program's.
-async function nothingStored({ open, url }) {
-  const page = await open({ clipboard: true });
-  await loadToGreeting(page, url);
-  await closeGreeting(page);
-  await runFromKeyboard(page);
-  const [y, m] = await today(page);
-  const saved = await download(page, () => saveChartAsPng(page));
-  assert.equal(saved.name, `生物节律-${y}年${m}月.png`);
-  expectPng(saved.data, 'the saved chart', { minWidth: 1.5 * 1280, maxWidth: 2.5 * 1280 });
-  // Copied: the chart as a picture on the clipboard.
-  await page.keyboard.press('Control+Shift+c');
+// The chart as a picture on the clipboard, with every curve on it.
+async function expectCopiedChart(page) {
   const copied = await until('the chart on the clipboard', () => page.evaluate(async () => {
     try {
       for (const item of await navigator.clipboard.read())
@@ -349,6 +339,26 @@ async function nothingStored({ open, url }) {
   assert.ok(picture.width >= 1000, `the copied chart is ${picture.width} px wide`);
   for (const [name, tol, least] of Curves)
     assert.ok(countColour(picture, null, Colours[name], tol) >= least, `no ${name} curve on the copied chart`);
+}
+
+// f. After a run, a save and a copy the browser keeps nothing of the program's.
+async function nothingStored({ open, url }) {
+  const page = await open({ clipboard: true });
+  await loadToGreeting(page, url);
+  await closeGreeting(page);
+  await runFromKeyboard(page);
+  const [y, m] = await today(page);
+  const saved = await download(page, () => saveChartAsPng(page));
+  assert.equal(saved.name, `生物节律-${y}年${m}月.png`);
+  expectPng(saved.data, 'the saved chart', { minWidth: 1.5 * 1280, maxWidth: 2.5 * 1280 });
+  // Copied: the chart as a picture on the clipboard. Headless Firefox has no clipboard a
+  // page can read back (what a page writes there reads as nothing): there the copy is
+  // made, and only what it leaves behind is checked.
+  await page.keyboard.press('Control+Shift+c');
+  if (browserName === 'chromium')
+    await expectCopiedChart(page);
+  else
+    await page.waitForTimeout(1000);
 
   const stored = await page.evaluate(async () => ({
     localStorage: Object.keys(localStorage),

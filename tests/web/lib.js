@@ -8,21 +8,54 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { spawn } = require('node:child_process');
+const os = require('node:os');
 const path = require('node:path');
-const { chromium } = require('playwright-core');
+const { chromium, firefox } = require('playwright-core');
 const { PNG } = require('pngjs');
 
 const root = path.resolve(__dirname, '../..');
+// Debian's Chromium (Playwright's own protocol) or Debian's Firefox ESR (WebDriver BiDi).
+const browserName = process.env.VELNARI_BROWSER || 'chromium';
 const chromiumPath = process.env.VELNARI_CHROMIUM || '/usr/bin/chromium';
 const chromiumArgs = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--no-first-run'];
+const firefoxPath = process.env.VELNARI_FIREFOX || '/usr/bin/firefox-esr';
+// Screenshots and downloads: build-web/shots/ for Chromium, its firefox/ folder for Firefox.
+const shots = path.join(root, 'build-web/shots', browserName === 'firefox' ? 'firefox' : '');
 
 // Every wait of the checks is bounded by one of these (milliseconds).
 const LOAD_TIMEOUT = 90000;
 const STEP_TIMEOUT = 15000;
 
-function launch(extraArgs = []) {
-  return chromium.launch({ executablePath: chromiumPath, args: [...chromiumArgs, ...extraArgs], timeout: 60000 });
+// The browser, headless; `withoutWebAssembly` takes WebAssembly away, as some locked-down
+// browsers run. (V8's --noexpose_wasm alone no longer does in today's Chromium; its jitless
+// mode does.)
+function launch({ withoutWebAssembly = false } = {}) {
+  if (browserName === 'firefox') {
+    return firefox.launch({
+      channel: 'moz-firefox-esr', executablePath: firefoxPath, headless: true, timeout: 60000,
+      firefoxUserPrefs: {
+        'javascript.options.wasm': !withoutWebAssembly,
+        // Downloads go to a folder of this run's, without asking.
+        'browser.download.folderList': 2, 'browser.download.dir': firefoxDownloads(),
+        'browser.download.useDownloadDir': true,
+        // The page may read the clipboard without the paste prompt a person would click.
+        'dom.events.testing.asyncClipboard': true,
+      },
+    });
+  }
+  const args = withoutWebAssembly ? ['--js-flags=--jitless --noexpose_wasm'] : [];
+  return chromium.launch({ executablePath: chromiumPath, args: [...chromiumArgs, ...args], timeout: 60000 });
+}
+
+// Where Firefox saves downloads: a folder of this process's, gone when it ends.
+let downloadsFolder;
+function firefoxDownloads() {
+  if (!downloadsFolder) {
+    downloadsFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'velnari-downloads-'));
+    process.on('exit', () => fs.rmSync(downloadsFolder, { recursive: true, force: true }));
+  }
+  return downloadsFolder;
 }
 
 // The servers started here end with this process, however it ends.
@@ -66,6 +99,8 @@ function serve(folder) {
 // Runs `action` and returns the download it starts: { name, data: Buffer }. With `keep`,
 // the file is also kept there.
 async function download(page, action, keep) {
+  if (browserName === 'firefox')
+    return firefoxDownload(action, keep);
   // Bounded by the action's own waits and then some.
   const arrived = page.waitForEvent('download', { timeout: 4 * STEP_TIMEOUT });
   arrived.catch(() => {});  // awaited below; a failing action must not leave it unhandled
@@ -83,6 +118,34 @@ async function download(page, action, keep) {
   return { name: started.suggestedFilename(), data: fs.readFileSync(file) };
 }
 
+// Firefox tells Playwright nothing of a download from a blob link (its WebDriver BiDi
+// event names no navigation, which Playwright waits for): the file is taken from the
+// folder Firefox saves to, once Firefox has finished writing it.
+async function firefoxDownload(action, keep) {
+  const folder = firefoxDownloads();
+  for (const name of fs.readdirSync(folder))
+    fs.rmSync(path.join(folder, name), { force: true });
+  await action();
+  let last = '';
+  const name = await until('a download', () => {
+    const names = fs.readdirSync(folder);
+    if (names.length !== 1 || names[0].endsWith('.part'))
+      return null;
+    // Written whole: the same size twice in a row.
+    const size = `${names[0]} ${fs.statSync(path.join(folder, names[0])).size}`;
+    const done = size === last && !size.endsWith(' 0');
+    last = size;
+    return done && names[0];
+  }, 4 * STEP_TIMEOUT);
+  let file = path.join(folder, name);
+  if (keep) {
+    fs.mkdirSync(path.dirname(keep), { recursive: true });
+    fs.copyFileSync(file, keep);
+    file = keep;
+  }
+  return { name, data: fs.readFileSync(file) };
+}
+
 // ---- pages --------------------------------------------------------------------------
 
 // A fresh context (an empty profile of its own) and its page at `url`, not yet loaded.
@@ -92,7 +155,7 @@ async function openPage(browser, { width = 1280, height = 800, scale = 1, clipbo
     viewport: { width, height }, deviceScaleFactor: scale, acceptDownloads: true,
     locale: 'zh-CN', timezoneId: 'Asia/Shanghai',
   });
-  if (clipboard)
+  if (clipboard && browserName === 'chromium')  // Firefox: a preference at launch
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   const page = await context.newPage();
   page.velnariErrors = [];
@@ -350,7 +413,7 @@ function rhythmOfAge(age) {
 }
 
 module.exports = {
-  assert, root, launch, serve, openPage, download, qtWindows, until, waitForWindow,
+  assert, root, browserName, shots, launch, serve, openPage, download, qtWindows, until, waitForWindow,
   waitForWindowGone, loadToGreeting, closeGreeting, focusMain, MAIN_TITLE, GREETING_TITLE, Layout,
   Colours, Curves, screenshot, decodePng, countColour, countColourful, distinctColours, differingPixels, differingText,
   waitForPicture, expectCurves, waitForCurve, dayNumber, dateOfDayNumber, rhythmOfAge,
