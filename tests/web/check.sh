@@ -65,6 +65,9 @@ done
 echo "check.sh: $dist at $url"
 
 export VELNARI_CHROMIUM=$chromium
+# Chromium names a download "download" when the locale cannot spell its Chinese name (a
+# login without LANG has POSIX): the browsers run in UTF-8 whatever the caller's locale.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # The benchmark first, when asked for, so that the checks' count closes the output. It
 # serves its pages itself; a bare Qt window is measured where build-web/bare has one.
 if [ "${VELNARI_WEB_BENCH:-}" = 1 ]; then
