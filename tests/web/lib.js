@@ -2,8 +2,9 @@
 // Copyright (C) 2001-2026 The Velnari developers
 //
 // What the web checks (checks.js) and the start-up benchmark (bench-startup.js) share:
-// Chromium, our page server, Qt's windows in the page, the program's layout, screenshots
-// judged by their pixels, and the files the program saves.
+// the browser (Chromium, or Firefox ESR for the checks), our page server, Qt's windows in
+// the page, the program's layout, screenshots judged by their pixels, and the files the
+// program saves.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
