@@ -105,6 +105,13 @@ QDateTime Now()
     return QDateTime::currentDateTime();
 }
 
+bool TouchScreen()
+{
+    if (CurrentHooks().touchScreen)
+        return CurrentHooks().touchScreen();
+    return Platform::TouchScreen();
+}
+
 void SetScreenCursor(Qt::CursorShape shape)
 {
     // Only one override is ever kept, so a release always restores the controls' own cursors.

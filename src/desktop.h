@@ -80,6 +80,11 @@ void RepaintAgain(QWidget *widget);
 // The system's current date and time.
 QDateTime Now();
 
+// Whether the user points with a finger (a touch screen is the main pointer): controls are
+// then made large enough for it. False with a mouse, and on the native desktops, which
+// keep their mouse-sized controls.
+bool TouchScreen();
+
 // The application-wide cursor shown over all of the program's windows. Setting
 // Qt::ArrowCursor removes the override, so every control shows its own cursor again.
 void SetScreenCursor(Qt::CursorShape shape);
@@ -127,6 +132,7 @@ struct Hooks
     std::function<void()> beep;
     std::function<void(QWidget *parent, const QString &text)> message;
     std::function<QDateTime()> now;
+    std::function<bool()> touchScreen;
     std::function<QString(QWidget *parent, SaveRequest &request)> saveFileName;
     std::function<void(QWidget *parent, const QString &documentName, const PagePainter &paint)> print;
 };

@@ -43,6 +43,12 @@ QList<QKeyCombination> KeysTakenByHost()
     return {};
 }
 
+// The desktops keep their mouse-sized controls, touch screen or not.
+bool TouchScreen()
+{
+    return false;
+}
+
 void AskSaveFileName(QWidget *parent, const SaveRequest &request,
                      const std::function<void(const QString &path, const SaveRequest &answered)> &then)
 {

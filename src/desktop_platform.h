@@ -26,6 +26,9 @@ void RunModal(QDialog *dialog, const std::function<void()> &then);
 // switching): a command bound to one of them gets Alt with the same key beside it.
 QList<QKeyCombination> KeysTakenByHost();
 
+// Whether a finger is the main pointer.
+bool TouchScreen();
+
 // Asks where to save, starting from `request`; `then` gets the name and the request as
 // the user left it, and is not called when the user cancels.
 void AskSaveFileName(QWidget *parent, const SaveRequest &request,

@@ -102,6 +102,12 @@ QList<QKeyCombination> KeysTakenByHost()
     return {Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_PageDown};
 }
 
+// A phone or a tablet: the browser's main pointer is coarse (a finger).
+bool TouchScreen()
+{
+    return emscripten::val::global("window").call<emscripten::val>("matchMedia", emscripten::val("(pointer: coarse)"))["matches"].as<bool>();
+}
+
 // The browser names and places the download; what is left to ask is the type.
 void AskSaveFileName(QWidget *parent, const SaveRequest &request,
                      const std::function<void(const QString &path, const SaveRequest &answered)> &then)
