@@ -107,6 +107,9 @@ void CompactWindow::ArrangeChart()
     w.Chart1->chart()->setMargins(margins);
     ArrangeSetupPanel(touch, bandBottom);
     ArrangeListPanel(touch, bandBottom);
+    // Where a panel has to reach over the band, it lies over the banner too.
+    w.PanelLR->raise();
+    w.PanelMemo->raise();
 }
 
 void CompactWindow::ArrangeToolbar(bool touch)
