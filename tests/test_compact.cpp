@@ -133,6 +133,8 @@ private slots:
     void dayAxis();
     void dialogs_data();
     void dialogs();
+    void panelsStillDrag_data();
+    void panelsStillDrag();
     void designComesBack();
 };
 
@@ -369,6 +371,36 @@ void TestCompact::dialogs()
         QVERIFY(about.Button1->height() >= CompactLayout::FingerSize);
         QVERIFY(about.rect().contains(about.Button1->geometry()));
     }
+}
+
+void TestCompact::panelsStillDrag_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("memo");
+    for (const QSize &size : {QSize(360, 640), QSize(844, 390)})
+        for (bool memo : {false, true})
+            QTest::addRow("%dx%d %s", size.width(), size.height(), memo ? "list" : "set-up") << size << memo;
+}
+
+void TestCompact::panelsStillDrag()
+{
+    // The re-flowed panels are dragged by their own surface, as at the design size.
+    QFETCH(QSize, size);
+    QFETCH(bool, memo);
+    DesktopSpy spy;
+    spy.touchScreen = true;
+    TfrmMain w;
+    Open(spy, w, size, State::Banner);
+    QWidget *panel = memo ? w.PanelMemo : w.PanelLR;
+    (memo ? w.SpeedBnLieBiao : w.SpeedBnNew)->click();
+    QVERIFY(panel->isVisible());
+    const QPoint start = panel->pos();
+    const QPoint grip(2, 2);  // the panel's own margin, no control there
+    QVERIFY(!panel->childAt(grip));
+    QTest::mousePress(panel, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(panel, grip + QPoint(-1, -1));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, grip + QPoint(-1, -1));
+    QCOMPARE(panel->pos(), start + QPoint(-1, -1));
 }
 
 void TestCompact::designComesBack()
