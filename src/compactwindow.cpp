@@ -402,7 +402,9 @@ void CompactWindow::FitDialog(QWidget *dialog, const QWidget *window)
             button->setGeometry(place);
         }
     }
-    // The window's own area on its screen; the dialog's frame must lie inside it.
+    // The window's own area on its screen; the dialog's frame must lie inside it. Made now,
+    // the dialog knows its frame where the platform draws it itself (the browser).
+    dialog->winId();
     QRect area(window->mapToGlobal(QPoint()), window->size());
     if (const QScreen *screen = window->screen())
         area &= screen->availableGeometry();
