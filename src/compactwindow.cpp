@@ -130,10 +130,8 @@ void CompactWindow::ArrangeToolbar(bool touch)
         int x = 0, height = 0;
         for (QToolButton *button : group.buttons) {
             // The design's widths (57 with a caption, 23 without), a finger's height by touch.
-            const int designWidth = button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonTextOnly
-                                            || button->icon().isNull()
-                                        ? 23
-                                        : 57;
+            const bool captioned = !button->icon().isNull() && !button->text().isEmpty();
+            const int designWidth = captioned ? 57 : 23;
             const QSize size = ForFinger(QSize(designWidth, 22), touch);
             Place(button, QRect(QPoint(x, 0), size));
             x += size.width();
