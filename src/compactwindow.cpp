@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -400,9 +401,15 @@ void CompactWindow::FitDialog(QWidget *dialog, const QWidget *window)
             button->setGeometry(place);
         }
     }
-    // The window's own area on its screen; the dialog's frame must lie inside it. Made now,
-    // the dialog knows its frame where the platform draws it itself (the browser).
-    dialog->winId();
+    FitFrame(dialog, window);
+    // Where the platform draws the frame itself (the browser), its size is known once the
+    // dialog is shown: fitted again then.
+    QTimer::singleShot(0, dialog, [dialog, window] { FitFrame(dialog, window); });
+}
+
+void CompactWindow::FitFrame(QWidget *dialog, const QWidget *window)
+{
+    // The window's own area on its screen; the dialog's frame must lie inside it.
     QRect area(window->mapToGlobal(QPoint()), window->size());
     if (const QScreen *screen = window->screen())
         area &= screen->availableGeometry();

@@ -34,6 +34,9 @@ public:
     // A dialog that fits keeps its design place and size.
     static void FitDialog(QWidget *dialog, const QWidget *window);
 
+private:
+    static void FitFrame(QWidget *dialog, const QWidget *window);  // size and place only
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
