@@ -59,18 +59,4 @@ Flowed FlowAt(const QList<QSize> &items, const QPoint &offset, int width, int ga
     return out;
 }
 
-Flowed Stack(const QList<QSize> &items, int gap)
-{
-    Flowed out;
-    int y = 0;
-    for (const QSize &item : items) {
-        out.places.append(QRect(QPoint(0, y), item));
-        out.size.setWidth(std::max(out.size.width(), item.width()));
-        y += item.height() + gap;
-        ++out.rows;
-    }
-    out.size.setHeight(items.isEmpty() ? 0 : y - gap);
-    return out;
-}
-
 } // namespace CompactLayout

@@ -41,8 +41,4 @@ Flowed Flow(const QList<QSize> &items, int width, int gap, int rowGap);
 // The same flow, with every place moved by `offset`.
 Flowed FlowAt(const QList<QSize> &items, const QPoint &offset, int width, int gap, int rowGap);
 
-// Items stacked top to bottom, `gap` apart, each at its own width: the column's places and
-// extent.
-Flowed Stack(const QList<QSize> &items, int gap);
-
 } // namespace CompactLayout
