@@ -3,6 +3,7 @@
 // Builds the main window: the toolbar, the chart with its legend row and series boxes,
 // and the window's design size. The floating panels, the banner and the status bar are
 // built in main_panels.cpp; events, keys and names for assistive tools in main_events.cpp.
+// The floating panels are hidden at the first paint, so they are made at their first use.
 #include "main.h"
 
 #include <algorithm>
@@ -47,8 +48,8 @@ void TfrmMain::BuildLayout()
 
     BuildToolbar(column);
     BuildChart(column);
-    BuildSetupPanel();
-    BuildListPanel();
+    SetupPart.SetBuilder([this] { MakeSetupPanel(); });
+    ListPart.SetBuilder([this] { MakeListPanel(); });
     BuildSeriesBoxes();
     BuildBanner();
     BuildStatusBar();
@@ -64,7 +65,7 @@ void TfrmMain::BuildLayout()
     }
     setWindowState(Qt::WindowMaximized);
 
-    NameForAssistiveTools();
+    NameWindow();
     AddShortcuts();
 }
 
