@@ -46,15 +46,19 @@ void TfrmMain::NameForAssistiveTools(QWidget *root, std::initializer_list<std::p
     }
 }
 
+namespace {
+
 // Labels whose text changes are read by that text, as Qt reads a label without a name,
 // and each new text is announced; what they are for becomes the description.
-static void ReadByText(std::initializer_list<QLabel *> labels)
+void ReadByText(std::initializer_list<QLabel *> labels)
 {
     for (QLabel *live : labels) {
         live->setAccessibleDescription(live->accessibleName());
         live->setAccessibleName(QString());
     }
 }
+
+} // namespace
 
 void TfrmMain::NameWindow()
 {
