@@ -14,16 +14,16 @@ public:
     // What makes the part; it runs at the first Ensure(), not here.
     void SetBuilder(std::function<void()> build) { m_build = std::move(build); }
     bool Built() const { return m_built; }
+    // Every read of a control passes here: the test stays inline, the making does not.
     void Ensure()
     {
-        if (m_built || !m_build)
-            return;
-        // Set first: while the builder runs, its own controls are used as they are made.
-        m_built = true;
-        m_build();
+        if (!m_built)
+            Build();
     }
 
 private:
+    void Build();
+
     std::function<void()> m_build;
     bool m_built = false;
 };
