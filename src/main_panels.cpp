@@ -36,7 +36,8 @@ void TfrmMain::MakeSetupPanel()
     NameSetupPanel();
     Accessibility::AttachSetupPanel(*this);
     // Among the chart's controls and in the tab order the panel stands after the legend
-    // entries and before the result list and the series boxes, as in the form.
+    // entries and before the result list and the series boxes, as the window lays them
+    // out: a panel dragged up passes under the boxes and the banner.
     PanelLR->stackUnder(PanelMemo.Peek() ? static_cast<QWidget *>(PanelMemo.Peek()) : CheckZongHe1);
     QWidget::setTabOrder(Chart1, RadioBnOne);
     SetTabOrderSetupPanel();
