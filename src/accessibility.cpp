@@ -184,7 +184,7 @@ void AnnounceRun(TfrmMain &window)
         return;
     QStringList lines{window.PanelYM->text()};
     lines << Spoken::AgeLines(Calendar.Days1, Calendar.Days2, window.CombinedTest());
-    if (window.PickedMode != 1 && !window.PanelMemo->isHidden())
+    if (window.PickedMode != 1 && !window.PanelMemo.IsHidden())
         lines << Spoken::TextLines(window.Memo->toPlainText(), Spoken::ListLinesSpoken);
     Announcer::Of(&window)->Say(lines);
 }
@@ -232,12 +232,9 @@ void Attach(TfrmMain &window)
 {
     new ChartReader(window);
     new Announcer(&window);
-    MakeListReadable(window);
 
     // Spoken after the window's own handlers, which were connected first.
-    for (QAbstractButton *run : {static_cast<QAbstractButton *>(window.BnCeShi),
-                                 static_cast<QAbstractButton *>(window.SpeedBnYear),
-                                 static_cast<QAbstractButton *>(window.SpeedBnMonth)})
+    for (QAbstractButton *run : {window.SpeedBnYear, window.SpeedBnMonth})
         QObject::connect(run, &QAbstractButton::clicked, &window, [&window] { AnnounceRun(window); });
     for (QAbstractButton *step : {window.UpBnYear, window.UpBnMonth, window.DownBnMonth, window.DownBnYear})
         QObject::connect(step, &QAbstractButton::clicked, &window, [&window] { AnnounceStep(window); });
@@ -246,16 +243,27 @@ void Attach(TfrmMain &window)
     // (These run after the shortcut's own click.)
     for (QShortcut *start : ShortcutsFor(window, QKeySequence(Qt::CTRL | Qt::Key_N))) {
         QObject::connect(start, &QShortcut::activated, &window, [&window] {
-            if (window.PanelLR->isVisible())
+            if (window.PanelLR.Peek() && window.PanelLR->isVisible())
                 window.ShengRiDTPicker1->setFocus(Qt::ShortcutFocusReason);
         });
     }
     for (QShortcut *list : ShortcutsFor(window, QKeySequence(Qt::CTRL | Qt::Key_L))) {
         QObject::connect(list, &QShortcut::activated, &window, [&window] {
-            if (window.PanelMemo->isVisible())
+            if (window.PanelMemo.Peek() && window.PanelMemo->isVisible())
                 window.Memo->setFocus(Qt::ShortcutFocusReason);
         });
     }
+}
+
+void AttachSetupPanel(TfrmMain &window)
+{
+    // Spoken after the window's own handler, which was connected first.
+    QObject::connect(window.BnCeShi, &QAbstractButton::clicked, &window, [&window] { AnnounceRun(window); });
+}
+
+void AttachListPanel(TfrmMain &window)
+{
+    MakeListReadable(window);
 }
 
 void AnnounceWarning(QLabel *panel)

@@ -20,6 +20,10 @@ void InstallFactory();
 // Hooks the main window's controls: the chart's day in focus and the focus that the
 // Ctrl+N and Ctrl+L keys leave.
 void Attach(TfrmMain &window);
+// Likewise for a floating panel, once it is made: the announcement of a run from the
+// set-up panel, the result list read line by line.
+void AttachSetupPanel(TfrmMain &window);
+void AttachListPanel(TfrmMain &window);
 
 // Tells assistive tools that `panel` now shows a warning.
 void AnnounceWarning(QLabel *panel);

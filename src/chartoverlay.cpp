@@ -50,7 +50,13 @@ ChartOverlay::ChartOverlay(QChart *chart)
     m_zoomRect->setBrush(Qt::NoBrush);  // the curves stay visible under it
     m_guide = Transient(new QGraphicsLineItem(chart));
     m_guide->setPen(Thin(QColor(64, 64, 64)));
+}
 
+// The today and month marks are shown only once a period is tested, so they are made
+// then: shaping their names is no part of the window's first paint.
+void ChartOverlay::MakeMarks()
+{
+    QChart *chart = m_chart;
     m_todayLine = new QGraphicsLineItem(chart);
     m_todayLine->setPen(Thin(QColor(0, 0, 0), Qt::DashLine));
     m_todayLabel = new QGraphicsSimpleTextItem(QStringLiteral("今天"), chart);
@@ -77,20 +83,30 @@ ChartOverlay::ChartOverlay(QChart *chart)
         m_monthLines.append(line);
         m_monthNames.append(name);
     }
+    SetMarksFont();
 }
 
-void ChartOverlay::SetAxes(QValueAxis *days, QValueAxis *)
+void ChartOverlay::SetMarksFont()
 {
-    m_days = days;
-    const QFont font = days->labelsFont();
+    if (!m_days || !m_todayLabel)
+        return;
+    const QFont font = m_days->labelsFont();
     m_todayLabel->setFont(font);
     for (QGraphicsSimpleTextItem *name : std::as_const(m_monthNames))
         name->setFont(font);
 }
 
+void ChartOverlay::SetAxes(QValueAxis *days, QValueAxis *)
+{
+    m_days = days;
+    SetMarksFont();
+}
+
 void ChartOverlay::SetPeriod(const ChartPeriod &period)
 {
     m_period = period;
+    if (!m_todayLine)
+        MakeMarks();
     Relayout();
 }
 
@@ -106,8 +122,10 @@ void ChartOverlay::Relayout()
     if (!m_days)
         return;
     const QRectF area = m_chart->plotArea();
-    LayOutToday(area);
-    LayOutMonths(area);
+    if (m_todayLine) {
+        LayOutToday(area);
+        LayOutMonths(area);
+    }
     if (m_guideDay >= 0)
         ShowGuide(m_guideDay);
 }

@@ -55,12 +55,15 @@ public:
 
     QGraphicsRectItem *ZoomRect() const { return m_zoomRect; }
     QGraphicsLineItem *Guide() const { return m_guide; }
+    // The marks are made at the first SetPeriod(); before it these are null and empty.
     QGraphicsLineItem *TodayLine() const { return m_todayLine; }
     QGraphicsSimpleTextItem *TodayLabel() const { return m_todayLabel; }
     const QList<QGraphicsLineItem *> &MonthLines() const { return m_monthLines; }
     const QList<QGraphicsSimpleTextItem *> &MonthNames() const { return m_monthNames; }
 
 private:
+    void MakeMarks();
+    void SetMarksFont();
     void LayOutToday(const QRectF &area);
     void LayOutMonths(const QRectF &area);
 

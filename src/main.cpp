@@ -49,9 +49,8 @@ void TfrmMain::FormCreate()
     Tested = false;
     Today = Desktop::Now();
     const QDate today = Today.date();
-    SetPickerDate(ZhiDingDTPicker, today);
-    SetPickerDate(ShengRiDTPicker1, today);
-    SetPickerDate(ShengRiDTPicker2, today);
+    if (SetupPart.Built())
+        ResetPickerDates();
     CurYear = static_cast<quint16>(today.year());
     CurMonth = static_cast<quint16>(today.month());
     CurDay = static_cast<quint16>(today.day());
@@ -73,6 +72,14 @@ void TfrmMain::FormPaint()
         Desktop::ShowMessage(this, QStringLiteral("该测试版，有许多错误及不足\n\n希望您提出宝贵意见\n\n"
                                                   "只要您的意见被采纳\n\n您将免费获得该软件的正式版"));
     });
+}
+
+void TfrmMain::ResetPickerDates()
+{
+    const QDate today = Today.date();
+    SetPickerDate(ZhiDingDTPicker, today);
+    SetPickerDate(ShengRiDTPicker1, today);
+    SetPickerDate(ShengRiDTPicker2, today);
 }
 
 bool TfrmMain::YearSpan() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "code.h"
+#include "deferred.h"
 
 #include <QDateTime>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <exception>
+#include <initializer_list>
 #include <utility>
 
 class ChartView;
@@ -95,45 +97,47 @@ public:
     QCheckBox *CheckLinJie = nullptr;
     QList<QLabel *> LegendEntries;  // the legend: one entry per series, beside its check box
 
-    // Set-up panel
-    QFrame *PanelLR = nullptr;
-    QRadioButton *RadioBnOne = nullptr;
-    QRadioButton *RadioBnTwo = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
-    QDateEdit *ZhiDingDTPicker = nullptr;
-    QDateEdit *ShengRiDTPicker1 = nullptr;
-    QDateEdit *ShengRiDTPicker2 = nullptr;
-    QPushButton *BnCeShi = nullptr;
-    QPushButton *BnQuXiao = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *Label10 = nullptr;
-    QLabel *Label11 = nullptr;
-    QLabel *Label12 = nullptr;
-    QLabel *Label13 = nullptr;
-    QLabel *Label14 = nullptr;
-    QLabel *LabelTiShi = nullptr;
-    QLineEdit *EdZongHe1 = nullptr;
-    QLineEdit *EdZhiLi1 = nullptr;
-    QLineEdit *EdTiLi1 = nullptr;
-    QLineEdit *EdQingXu1 = nullptr;
-    QLineEdit *EdZongHe2 = nullptr;
-    QLineEdit *EdZhiLi2 = nullptr;
-    QLineEdit *EdTiLi2 = nullptr;
-    QLineEdit *EdQingXu2 = nullptr;
+    // Set-up panel, made when first asked for (see deferred.h)
+    DeferredPart SetupPart;
+    Deferred<QFrame> PanelLR{SetupPart};
+    Deferred<QRadioButton> RadioBnOne{SetupPart};
+    Deferred<QRadioButton> RadioBnTwo{SetupPart};
+    Deferred<QGroupBox> GroupBox1{SetupPart};
+    Deferred<QGroupBox> GroupBox2{SetupPart};
+    Deferred<QDateEdit> ZhiDingDTPicker{SetupPart};
+    Deferred<QDateEdit> ShengRiDTPicker1{SetupPart};
+    Deferred<QDateEdit> ShengRiDTPicker2{SetupPart};
+    Deferred<QPushButton> BnCeShi{SetupPart};
+    Deferred<QPushButton> BnQuXiao{SetupPart};
+    Deferred<QLabel> Label1{SetupPart};
+    Deferred<QLabel> Label2{SetupPart};
+    Deferred<QLabel> Label3{SetupPart};
+    Deferred<QLabel> Label4{SetupPart};
+    Deferred<QLabel> Label5{SetupPart};
+    Deferred<QLabel> Label6{SetupPart};
+    Deferred<QLabel> Label7{SetupPart};
+    Deferred<QLabel> Label8{SetupPart};
+    Deferred<QLabel> Label10{SetupPart};
+    Deferred<QLabel> Label11{SetupPart};
+    Deferred<QLabel> Label12{SetupPart};
+    Deferred<QLabel> Label13{SetupPart};
+    Deferred<QLabel> Label14{SetupPart};
+    Deferred<QLabel> LabelTiShi{SetupPart};
+    Deferred<QLineEdit> EdZongHe1{SetupPart};
+    Deferred<QLineEdit> EdZhiLi1{SetupPart};
+    Deferred<QLineEdit> EdTiLi1{SetupPart};
+    Deferred<QLineEdit> EdQingXu1{SetupPart};
+    Deferred<QLineEdit> EdZongHe2{SetupPart};
+    Deferred<QLineEdit> EdZhiLi2{SetupPart};
+    Deferred<QLineEdit> EdTiLi2{SetupPart};
+    Deferred<QLineEdit> EdQingXu2{SetupPart};
 
-    // Result-list panel
-    QFrame *PanelMemo = nullptr;
-    QPlainTextEdit *Memo = nullptr;
-    QLabel *LabelRxDay = nullptr;
-    QPushButton *Button3 = nullptr;
+    // Result-list panel, likewise
+    DeferredPart ListPart;
+    Deferred<QFrame> PanelMemo{ListPart};
+    Deferred<QPlainTextEdit> Memo{ListPart};
+    Deferred<QLabel> LabelRxDay{ListPart};
+    Deferred<QPushButton> Button3{ListPart};
 
     // Banner
     QFrame *PanelGG = nullptr;
@@ -178,6 +182,8 @@ public:
 
     // ---- start-up (main.cpp) ---------------------------------------------------------
     void FormCreate();
+    // The set-up panel's three dates: today (once the panel is made).
+    void ResetPickerDates();
     void FormPaint();
     // True when the last set-up run was a combined test.
     bool CombinedTest() const { return SetupPersons == 2; }
@@ -261,6 +267,11 @@ public:
             Guarded(handler);
         });
     }
+    template <typename Sender, typename Signal, typename Handler>
+    void Connect(const Deferred<Sender> &sender, Signal signal, Handler handler)
+    {
+        Connect(sender.get(), signal, std::move(handler));
+    }
     template <typename Handler>
     void Guarded(const Handler &handler)
     {
@@ -284,14 +295,25 @@ private:
     void BuildChart(QVBoxLayout *column);
     void BuildSeriesBoxes();
     void PlaceLegendRow();  // the legend row at the chart's width
-    // main_panels.cpp: floating panels, banner, status bar
+    // main_panels.cpp: floating panels, banner, status bar. A panel is made at its first
+    // use: built, wired, named, and put in the chart's stacking and tab order where it
+    // would stand had it been made with the window.
+    void MakeSetupPanel();
+    void MakeListPanel();
     void BuildSetupPanel();
+    void SetTabOrderSetupPanel();
     void BuildListPanel();
     void BuildBanner();
     void BuildStatusBar();
     // main_events.cpp
     void WireEvents();
-    void NameForAssistiveTools();
+    void WireSetupPanel();
+    void WireListPanel();
+    // Names for assistive tools: `roles` by their role, the rest under `root` by caption.
+    void NameForAssistiveTools(QWidget *root, std::initializer_list<std::pair<QWidget *, const char *>> roles);
+    void NameWindow();
+    void NameSetupPanel();
+    void NameListPanel();
     void AddShortcuts();
 };
 

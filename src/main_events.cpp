@@ -23,10 +23,46 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-void TfrmMain::NameForAssistiveTools()
+void TfrmMain::NameForAssistiveTools(QWidget *root, std::initializer_list<std::pair<QWidget *, const char *>> roles)
 {
     // Screen readers find each control by its caption; controls without one get their role.
-    const std::pair<QWidget *, const char *> roles[] = {
+    for (const auto &[widget, role] : roles)
+        widget->setAccessibleName(QString::fromUtf8(role));
+
+    QList<QWidget *> all = root->findChildren<QWidget *>();
+    all.prepend(root);
+    for (QWidget *widget : all) {
+        if (!widget->accessibleName().isEmpty())
+            continue;
+        QString name;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            name = button->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            name = label->text();
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            name = group->title();
+        if (!name.isEmpty())
+            widget->setAccessibleName(name.trimmed());
+    }
+}
+
+namespace {
+
+// Labels whose text changes are read by that text, as Qt reads a label without a name,
+// and each new text is announced; what they are for becomes the description.
+void ReadByText(std::initializer_list<QLabel *> labels)
+{
+    for (QLabel *live : labels) {
+        live->setAccessibleDescription(live->accessibleName());
+        live->setAccessibleName(QString());
+    }
+}
+
+} // namespace
+
+void TfrmMain::NameWindow()
+{
+    NameForAssistiveTools(this, {
         {this, "生命科学之Velnari测试主窗口"},
         {Panel1, "工具栏"},
         {Panel2, "测试期间"},
@@ -47,6 +83,20 @@ void TfrmMain::NameForAssistiveTools()
         {CheckTiLi2, "显示体力（2）曲线"},
         {CheckQingXu2, "显示情绪（2）曲线"},
         {CheckLinJie, "临界值曲线（总是显示）"},
+        {PanelGG, "广告"},
+        {centralWidget(), "生物节律测试"},
+        {StatusBar, "状态栏"},
+        {StatusPanels[0]->parentWidget(), "状态栏"},
+        {StatusPanels[0], "开发室"},
+        {StatusPanels[1], "操作提示"},
+        {StatusPanels[2], "警告"},
+    });
+    ReadByText({PanelYM, StatusPanels[1], StatusPanels[2]});
+}
+
+void TfrmMain::NameSetupPanel()
+{
+    NameForAssistiveTools(PanelLR, {
         {PanelLR, "测试设定"},
         {ZhiDingDTPicker, "指定日期"},
         {ShengRiDTPicker1, "被测人一生日"},
@@ -59,40 +109,17 @@ void TfrmMain::NameForAssistiveTools()
         {EdZhiLi2, "被测人二智力定值"},
         {EdTiLi2, "被测人二体力定值"},
         {EdQingXu2, "被测人二情绪定值"},
+    });
+}
+
+void TfrmMain::NameListPanel()
+{
+    NameForAssistiveTools(PanelMemo, {
         {PanelMemo, "测试结果列表"},
         {Memo, "测试结果"},
         {LabelRxDay, "日龄"},
-        {PanelGG, "广告"},
-        {centralWidget(), "生物节律测试"},
-        {StatusBar, "状态栏"},
-        {StatusPanels[0]->parentWidget(), "状态栏"},
-        {StatusPanels[0], "开发室"},
-        {StatusPanels[1], "操作提示"},
-        {StatusPanels[2], "警告"},
-    };
-    for (const auto &[widget, role] : roles)
-        widget->setAccessibleName(QString::fromUtf8(role));
-
-    const QList<QWidget *> all = findChildren<QWidget *>();
-    for (QWidget *widget : all) {
-        if (!widget->accessibleName().isEmpty())
-            continue;
-        QString name;
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            name = button->text();
-        else if (auto *label = qobject_cast<QLabel *>(widget))
-            name = label->text();
-        else if (auto *group = qobject_cast<QGroupBox *>(widget))
-            name = group->title();
-        if (!name.isEmpty())
-            widget->setAccessibleName(name.trimmed());
-    }
-    // Labels whose text changes are read by that text, as Qt reads a label without a
-    // name, and each new text is announced; what they are for becomes the description.
-    for (QLabel *live : {PanelYM, LabelRxDay, StatusPanels[1], StatusPanels[2]}) {
-        live->setAccessibleDescription(live->accessibleName());
-        live->setAccessibleName(QString());
-    }
+    });
+    ReadByText({LabelRxDay});
 }
 
 void TfrmMain::AddShortcuts()
@@ -138,25 +165,7 @@ void TfrmMain::WireEvents()
     Connect(SpeedBnAbout, &QToolButton::clicked, [this] { SpeedBnAboutClick(); });
     Connect(SpeedBnClose, &QToolButton::clicked, [this] { SpeedBnCloseClick(); });
 
-    // Set-up panel
-    Connect(BnCeShi, &QPushButton::clicked, [this] { BnCeShiClick(); });
-    Connect(BnQuXiao, &QPushButton::clicked, [this] { BnQuXiaoClick(); });
-    connect(RadioBnOne, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Guarded([this] { RadioBnOneClick(); });
-    });
-    connect(RadioBnTwo, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Guarded([this] { RadioBnTwoClick(); });
-    });
-    Connect(ShengRiDTPicker1, &QDateEdit::dateChanged, [this] { ShengRiDTPicker1Change(); });
-    Connect(ShengRiDTPicker2, &QDateEdit::dateChanged, [this] { ShengRiDTPicker2Change(); });
-    Connect(ZhiDingDTPicker, &QDateEdit::dateChanged, [this] { ZhiDingDTPickerChange(); });
-    for (QLineEdit *box : {EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1, EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2})
-        Connect(box, &QLineEdit::textChanged, [this, box] { EdZongHe1Change(box); });
-
-    // Result list and series boxes
-    Connect(Button3, &QPushButton::clicked, [this] { Button3Click(); });
+    // Series boxes
     for (QCheckBox *box : {CheckZongHe1, CheckZhiLi1, CheckTiLi1, CheckQingXu1, CheckZongHe2, CheckZhiLi2,
                            CheckTiLi2, CheckQingXu2})
         Connect(box, &QCheckBox::clicked, [this, box] { CheckZongHe1Click(box); });
@@ -180,11 +189,40 @@ void TfrmMain::WireEvents()
         banner->setMouseTracking(true);
         banner->installEventFilter(this);
     }
-    for (QWidget *handle : std::initializer_list<QWidget *>{PanelLR, GroupBox1, GroupBox2, PanelMemo, LabelRxDay})
+}
+
+void TfrmMain::WireSetupPanel()
+{
+    Connect(BnCeShi, &QPushButton::clicked, [this] { BnCeShiClick(); });
+    Connect(BnQuXiao, &QPushButton::clicked, [this] { BnQuXiaoClick(); });
+    connect(RadioBnOne, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Guarded([this] { RadioBnOneClick(); });
+    });
+    connect(RadioBnTwo, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Guarded([this] { RadioBnTwoClick(); });
+    });
+    Connect(ShengRiDTPicker1, &QDateEdit::dateChanged, [this] { ShengRiDTPicker1Change(); });
+    Connect(ShengRiDTPicker2, &QDateEdit::dateChanged, [this] { ShengRiDTPicker2Change(); });
+    Connect(ZhiDingDTPicker, &QDateEdit::dateChanged, [this] { ZhiDingDTPickerChange(); });
+    for (QLineEdit *box : std::initializer_list<QLineEdit *>{EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1, EdZongHe2,
+                                                            EdZhiLi2, EdTiLi2, EdQingXu2})
+        Connect(box, &QLineEdit::textChanged, [this, box] { EdZongHe1Change(box); });
+
+    // Dragging the panel, and the keys it handles (see eventFilter).
+    for (QWidget *handle : std::initializer_list<QWidget *>{PanelLR, GroupBox1, GroupBox2})
         handle->installEventFilter(this);
     // The controls that page with PgUp/PgDn keep those keys while focused (see eventFilter).
-    for (QWidget *pager : std::initializer_list<QWidget *>{ZhiDingDTPicker, ShengRiDTPicker1, ShengRiDTPicker2, Memo})
+    for (QWidget *pager : std::initializer_list<QWidget *>{ZhiDingDTPicker, ShengRiDTPicker1, ShengRiDTPicker2})
         pager->installEventFilter(this);
+}
+
+void TfrmMain::WireListPanel()
+{
+    Connect(Button3, &QPushButton::clicked, [this] { Button3Click(); });
+    for (QWidget *watched : std::initializer_list<QWidget *>{PanelMemo, LabelRxDay, Memo})
+        watched->installEventFilter(this);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
@@ -219,21 +257,24 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         return watched != PanelGG;
     }
 
-    if (type == QEvent::ShortcutOverride && (qobject_cast<QDateEdit *>(watched) || watched == Memo)) {
+    // The panels' controls as far as they are made: an event never makes a panel.
+    const QObject *memo = Memo.Peek();
+    const QObject *setup = PanelLR.Peek();
+    if (type == QEvent::ShortcutOverride && (qobject_cast<QDateEdit *>(watched) || watched == memo)) {
         // PgUp/PgDn page a focused date picker or the result list, as in any spin box or
         // text, rather than step the chart's period (a step would also close the set-up
         // panel a picker is on, and rewrite the list being read). A picker keeps them with
         // Ctrl too; from the list Ctrl+PgUp/Ctrl+PgDn step the year, as from the chart.
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
-            && (watched != Memo || !(key->modifiers() & Qt::ControlModifier))) {
+            && (watched != memo || !(key->modifiers() & Qt::ControlModifier))) {
             event->accept();
             return true;
         }
         return false;
     }
 
-    if (watched == PanelLR && type == QEvent::KeyPress) {
+    if (watched == setup && type == QEvent::KeyPress) {
         // Return and Escape that no control of the set-up panel took: as in a dialog, Return
         // runs the test (or cancels on a focused 取消) and Escape cancels.
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -251,14 +292,14 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
-    const bool dragHandle = watched == PanelLR || watched == GroupBox1 || watched == GroupBox2
-                            || watched == PanelMemo || watched == LabelRxDay;
+    const bool dragHandle = watched == setup || watched == GroupBox1.Peek() || watched == GroupBox2.Peek()
+                            || watched == PanelMemo.Peek() || watched == LabelRxDay.Peek();
     if (dragHandle && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove
                        || type == QEvent::MouseButtonRelease)) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         // A press that a child control passed up (a label, a disabled group) is not a
         // press on the panel's own surface.
-        if (type == QEvent::MouseButtonPress && watched != LabelRxDay
+        if (type == QEvent::MouseButtonPress && watched != LabelRxDay.Peek()
             && widget->childAt(mouse->position().toPoint()))
             return false;
         Guarded([&] {

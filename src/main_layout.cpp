@@ -3,6 +3,7 @@
 // Builds the main window: the toolbar, the chart with its legend row and series boxes,
 // and the window's design size. The floating panels, the banner and the status bar are
 // built in main_panels.cpp; events, keys and names for assistive tools in main_events.cpp.
+// The floating panels are hidden at the first paint, so they are made at their first use.
 #include "main.h"
 
 #include <algorithm>
@@ -49,8 +50,8 @@ void TfrmMain::BuildLayout()
 
     BuildToolbar(column);
     BuildChart(column);
-    BuildSetupPanel();
-    BuildListPanel();
+    SetupPart.SetBuilder([this] { MakeSetupPanel(); });
+    ListPart.SetBuilder([this] { MakeListPanel(); });
     BuildSeriesBoxes();
     BuildBanner();
     BuildStatusBar();
@@ -66,7 +67,7 @@ void TfrmMain::BuildLayout()
     }
     setWindowState(Qt::WindowMaximized);
 
-    NameForAssistiveTools();
+    NameWindow();
     AddShortcuts();
     // Before WireEvents: its filters on the chart must run before the compact arrangement's.
     new CompactWindow(*this);

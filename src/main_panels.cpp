@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2001-2026 The Velnari developers
 // The main window's floating panels (set-up and result list), its banner and status bar.
+// The panels are hidden until asked for, so each is made at its first use (see deferred.h).
 #include "main.h"
+
+#include "accessibility.h"
 
 #include <algorithm>
 
@@ -10,6 +13,7 @@
 #include "layoutkit.h"
 #include "look.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +27,32 @@
 using LayoutKit::Bevelled;
 using LayoutKit::Caption;
 using LayoutKit::Make;
+
+void TfrmMain::MakeSetupPanel()
+{
+    BuildSetupPanel();
+    ResetPickerDates();
+    WireSetupPanel();
+    NameSetupPanel();
+    Accessibility::AttachSetupPanel(*this);
+    // Among the chart's controls and in the tab order the panel stands after the legend
+    // entries and before the result list and the series boxes, as the window lays them
+    // out: a panel dragged up passes under the boxes and the banner.
+    PanelLR->stackUnder(PanelMemo.Peek() ? static_cast<QWidget *>(PanelMemo.Peek()) : CheckZongHe1);
+    QWidget::setTabOrder(Chart1, RadioBnOne);
+    SetTabOrderSetupPanel();
+}
+
+void TfrmMain::MakeListPanel()
+{
+    BuildListPanel();
+    WireListPanel();
+    NameListPanel();
+    Accessibility::AttachListPanel(*this);
+    PanelMemo->stackUnder(CheckZongHe1);
+    QWidget::setTabOrder(SetupPart.Built() ? static_cast<QWidget *>(BnQuXiao) : Chart1, Memo);
+    QWidget::setTabOrder(Memo, Button3);
+}
 
 void TfrmMain::BuildSetupPanel()
 {
@@ -76,10 +106,10 @@ void TfrmMain::BuildSetupPanel()
 
     struct BoxRow
     {
-        QLabel *TfrmMain::*birthLabel;
-        QLabel *TfrmMain::*valueLabel;
-        QLabel *TfrmMain::*names[4];
-        QLineEdit *TfrmMain::*boxes[4];
+        Deferred<QLabel> TfrmMain::*birthLabel;
+        Deferred<QLabel> TfrmMain::*valueLabel;
+        Deferred<QLabel> TfrmMain::*names[4];
+        Deferred<QLineEdit> TfrmMain::*boxes[4];
         int firstTag;
     };
     const BoxRow rows[2] = {
@@ -138,7 +168,19 @@ void TfrmMain::BuildSetupPanel()
     LabelTiShi->adjustSize();
     Look::SetTextColour(LabelTiShi, Look::Red());
 
-    // Tab order: each group's picker then its boxes, as the panel lists them.
+    // Person 1's birthday is always an input; the rest start idle.
+    for (QWidget *input : std::initializer_list<QWidget *>{
+             ZhiDingDTPicker, ShengRiDTPicker2, EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1,
+             EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2})
+        SetInputColour(input, false);
+    SetInputColour(ShengRiDTPicker1, true);
+    ZhiDingDTPicker->setEnabled(false);
+    ShengRiDTPicker2->setEnabled(false);
+}
+
+void TfrmMain::SetTabOrderSetupPanel()
+{
+    // Each group's picker then its boxes, as the panel lists them.
     QWidget::setTabOrder(RadioBnOne, RadioBnTwo);
     QWidget::setTabOrder(RadioBnTwo, ShengRiDTPicker1);
     QWidget::setTabOrder(ShengRiDTPicker1, EdZongHe1);
@@ -153,15 +195,6 @@ void TfrmMain::BuildSetupPanel()
     QWidget::setTabOrder(EdQingXu2, ZhiDingDTPicker);
     QWidget::setTabOrder(ZhiDingDTPicker, BnCeShi);
     QWidget::setTabOrder(BnCeShi, BnQuXiao);
-
-    // Person 1's birthday is always an input; the rest start idle.
-    for (QWidget *input : std::initializer_list<QWidget *>{
-             ZhiDingDTPicker, ShengRiDTPicker2, EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1,
-             EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2})
-        SetInputColour(input, false);
-    SetInputColour(ShengRiDTPicker1, true);
-    ZhiDingDTPicker->setEnabled(false);
-    ShengRiDTPicker2->setEnabled(false);
 }
 
 void TfrmMain::BuildListPanel()

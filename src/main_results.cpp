@@ -275,7 +275,7 @@ void TfrmMain::DownBnYearClick()
 
 void TfrmMain::SpeedBnLieBiaoClick()
 {
-    if (PanelLR->isHidden())
+    if (PanelLR.IsHidden())
         PanelMemo->show();
     std::exception_ptr error;
     if (DayCount != 0) {

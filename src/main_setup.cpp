@@ -61,7 +61,7 @@ void PickMode(TfrmMain &w, int mode)
     w.Persons = w.RadioBnOne->isChecked() ? 1 : 2;
     w.ArrangeInputs(w.Persons, mode);
     // With the panel hidden the toolbar shows the mode of the run, so the pick is the run's.
-    if (w.PanelLR->isHidden())
+    if (w.PanelLR.IsHidden())
         w.RunMode = mode;
     w.PickedMode = mode;
 }
@@ -118,7 +118,7 @@ void TfrmMain::BnCeShiClick()
     // A minimum box left empty makes the listing throw; the chart of the new period is
     // still drawn before the error is shown.
     std::exception_ptr listError;
-    if (PanelMemo->isHidden() && AutoList && (PickedMode == 2 || PickedMode == 3)) {
+    if (PanelMemo.IsHidden() && AutoList && (PickedMode == 2 || PickedMode == 3)) {
         try {
             SpeedBnLieBiaoClick();
         } catch (...) {
@@ -215,7 +215,7 @@ void TfrmMain::SpeedBnNewClick()
     SetupPending = true;
     AutoList = true;
     PanelLR->show();
-    if (!PanelMemo->isHidden())
+    if (!PanelMemo.IsHidden())
         PanelMemo->hide();
     for (int k = 1; k <= 3; ++k) {
         if (k != RunMode)

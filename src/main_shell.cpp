@@ -83,7 +83,7 @@ void TfrmMain::PanelLRMouseMove(QObject *, QMouseEvent *event)
     // The move cursor is the drag flag: it is up from the press until the release.
     if (Desktop::ScreenCursor() != Qt::SizeAllCursor)
         return;
-    QWidget *panel = PanelMemo->isVisibleTo(Chart1) ? PanelMemo : PanelLR;
+    QWidget *panel = PanelMemo.Peek() && PanelMemo->isVisibleTo(Chart1) ? PanelMemo.get() : PanelLR.get();
     const QPoint at = event->position().toPoint();
     panel->move(panel->x(), panel->y() + at.y() - DragY);
     panel->move(panel->x() + at.x() - DragX, panel->y());

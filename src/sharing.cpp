@@ -25,6 +25,20 @@ const ChartExport::Format FilterFormats[] = {ChartExport::Format::Png, ChartExpo
                                              ChartExport::Format::Pdf};
 const QStringList ListFilters = {QStringLiteral("文本文件 (*.txt)")};
 
+struct Command
+{
+    const char *name;
+    const char *text;
+    QKeySequence keys;
+    void (Sharing::*run)();
+};
+const Command Commands[] = {
+    {"ActionSaveChart", "保存图表…", QKeySequence(Qt::CTRL | Qt::Key_S), &Sharing::SaveChart},
+    {"ActionSaveList", "保存列表…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &Sharing::SaveList},
+    {"ActionCopyChart", "复制图表", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &Sharing::CopyChart},
+    {"ActionPrint", "打印…", QKeySequence(Qt::CTRL | Qt::Key_P), &Sharing::PrintChart},
+};
+
 } // namespace
 
 Sharing::Sharing(TfrmMain &window)
@@ -32,45 +46,35 @@ Sharing::Sharing(TfrmMain &window)
     , m_window(window)
 {
     setObjectName(QStringLiteral("Sharing"));
-    m_menu = new QMenu(window.Chart1);
+    for (const Command &command : Commands) {
+        // Before the first test the keys do nothing at all: each command checks for itself.
+        auto *shortcut = new QShortcut(command.keys, &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        const auto run = command.run;
+        connect(shortcut, &QShortcut::activated, this,
+                [this, run] { m_window.Guarded([this, run] { (this->*run)(); }); });
+    }
+    connect(window.Chart1, &ChartView::contextMenuRequested, this, [this](const QPoint &pos) { ShowMenu(pos); });
+}
+
+void Sharing::BuildMenu()
+{
+    m_menu = new QMenu(m_window.Chart1);
     m_menu->setObjectName(QStringLiteral("ChartMenu"));
     m_menu->setAccessibleName(QStringLiteral("图表菜单"));
-
-    struct Command
-    {
-        QAction *Sharing::*action;
-        const char *name;
-        const char *text;
-        QKeySequence keys;
-        void (Sharing::*run)();
-    };
-    const Command commands[] = {
-        {&Sharing::m_saveChart, "ActionSaveChart", "保存图表…", QKeySequence(Qt::CTRL | Qt::Key_S), &Sharing::SaveChart},
-        {&Sharing::m_saveList, "ActionSaveList", "保存列表…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-         &Sharing::SaveList},
-        {&Sharing::m_copyChart, "ActionCopyChart", "复制图表", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-         &Sharing::CopyChart},
-        {&Sharing::m_print, "ActionPrint", "打印…", QKeySequence(Qt::CTRL | Qt::Key_P), &Sharing::PrintChart},
-    };
-    for (const Command &command : commands) {
+    QAction **actions[] = {&m_saveChart, &m_saveList, &m_copyChart, &m_print};
+    for (int i = 0; i < 4; ++i) {
+        const Command &command = Commands[i];
         auto *action = m_menu->addAction(QString::fromUtf8(command.text));
         action->setObjectName(QString::fromLatin1(command.name));
-        // The menu shows the key; the key itself belongs to the window (below), so that it
+        // The menu shows the key; the key itself belongs to the window (above), so that it
         // works with the menu closed and never competes with the entry.
         action->setShortcut(command.keys);
         action->setShortcutContext(Qt::WidgetShortcut);
         const auto run = command.run;
         connect(action, &QAction::triggered, this, [this, run] { m_window.Guarded([this, run] { (this->*run)(); }); });
-        this->*command.action = action;
-
-        // Before the first test the keys do nothing at all: each command checks for itself.
-        auto *shortcut = new QShortcut(command.keys, &window);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, run] { m_window.Guarded([this, run] { (this->*run)(); }); });
+        *actions[i] = action;
     }
-
-    connect(window.Chart1, &ChartView::contextMenuRequested, this, [this](const QPoint &pos) { ShowMenu(pos); });
 }
 
 bool Sharing::ChartAvailable() const
@@ -116,6 +120,9 @@ QString Sharing::ListText() const
 
 void Sharing::ShowMenu(const QPoint &pos)
 {
+    // The menu is made when first asked for: the window's first paint has no use for it.
+    if (!m_menu)
+        BuildMenu();
     const bool chart = ChartAvailable();
     m_saveChart->setEnabled(chart);
     m_saveList->setEnabled(ListAvailable());
@@ -204,7 +211,7 @@ void Sharing::PrintChart()
     if (!ChartAvailable())
         return;
     const ChartExport::Source source = Picture();
-    const QString list = m_window.PanelMemo->isHidden() ? QString() : ListText();
+    const QString list = m_window.PanelMemo.IsHidden() ? QString() : ListText();
     const QFont listFont = m_window.Memo->font();
     Desktop::Print(&m_window, QStringLiteral("生物节律-%1").arg(PeriodText()),
                    [&](QPagedPaintDevice *printer) { ChartExport::PrintPages(printer, source, list, listFont); });

@@ -41,6 +41,7 @@ public:
     QString PeriodText() const;
 
 private:
+    void BuildMenu();
     void ShowMenu(const QPoint &pos);
     // Asks for the file's name and runs `then` with it and the filter picked, unless the
     // user cancels.

@@ -88,6 +88,10 @@ void TestAccessibility::chartListsTheControlsOverIt()
     QFETCH(QString, control);
     DesktopSpy spy;
     TfrmMain w;
+    // The floating panels are made at their first use (test_firstuse); made here, their
+    // controls are found by name.
+    w.SetupPart.Ensure();
+    w.ListPart.Ensure();
     auto *widget = w.findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *chart = Iface(w.Chart1);
@@ -152,6 +156,10 @@ void TestAccessibility::buttonsExposeRoleAndState()
     QFETCH(QStringList, actions);
     DesktopSpy spy;
     TfrmMain w;
+    // The floating panels are made at their first use (test_firstuse); made here, their
+    // controls are found by name.
+    w.SetupPart.Ensure();
+    w.ListPart.Ensure();
     QAccessibleInterface *iface = Iface(w.findChild<QAbstractButton *>(button));
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
@@ -290,6 +298,10 @@ void TestAccessibility::labelsExposeTheirCurrentText()
     TfrmMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The floating panels are made at their first use (test_firstuse); made here, their
+    // controls are found by name.
+    w.SetupPart.Ensure();
+    w.ListPart.Ensure();
     auto *widget = w.findChild<QLabel *>(label);
     QVERIFY(widget);
     QAccessibleInterface *iface = Iface(widget);

@@ -125,6 +125,10 @@ void TestMainWindow::controlsCarryTheirNamesAndTags()
 {
     DesktopSpy spy;
     TfrmMain w;
+    // The floating panels are made at their first use (test_firstuse); made here, their
+    // controls are found by name.
+    w.SetupPart.Ensure();
+    w.ListPart.Ensure();
     const struct
     {
         const char *name;

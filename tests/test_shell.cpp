@@ -38,6 +38,10 @@ struct Shown
     {
         if (name == QLatin1String("Chart1"))
             return w.Chart1->viewport();
+        // The floating panels are made at their first use (test_firstuse); made here, their
+        // controls are found by name.
+        w.SetupPart.Ensure();
+        w.ListPart.Ensure();
         auto *widget = w.findChild<QWidget *>(name);
         if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
             return area->viewport();

@@ -420,7 +420,7 @@ void TestWebCharset::testRuns()
             pickerMenus += ContextMenu(texts, QStringLiteral("picker menu of ") + picker->objectName(), picker);
     }
     QCOMPARE(pickerMenus, persons + (mode == 3 ? 1 : 0));
-    texts.StandardMenu(QStringLiteral("menu of a value box"), w.EdZongHe1);
+    texts.StandardMenu(QStringLiteral("menu of a value box"), w.EdZongHe1.get());
 
     w.BnCeShi->click();
     QVERIFY(w.Tested);
@@ -444,7 +444,7 @@ void TestWebCharset::testRuns()
                            QVERIFY(qobject_cast<QMenu *>(shown));
                            texts.Menu(QStringLiteral("chart menu"), qobject_cast<QMenu *>(shown));
                        }));
-    texts.StandardMenu(QStringLiteral("menu of the result list"), w.Memo);
+    texts.StandardMenu(QStringLiteral("menu of the result list"), w.Memo.get());
     QVERIFY(ScrollBarMenus(texts, QStringLiteral("main window"), &w) > 0);
 
     // Once the chart has laid out its axes' labels, everything in the window.

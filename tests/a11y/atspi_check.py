@@ -20,18 +20,23 @@ PID = int(sys.argv[1])
 BIRTHDAY = datetime.date(1985, 7, 20)
 MINIMUM = 50
 
-# Every named control of the main window, as a screen reader names it.
+# Every named control of the main window as it starts, as a screen reader names it.
 NAMED = (
     ["开始", "列表", "标准", "定值", "日期", "前年", "上月", "下月", "后年", "年", "月", "帮助", "关于", "退出",
-     "节律曲线图", "测试设定", "个人测试", "组合测试", "被测人一", "被测人二", "指定日期", "被测人一生日",
-     "被测人二生日", "测试", "取消", "测试结果列表", "测试结果", "关闭", "广告", "状态栏",
-     "临界值曲线（总是显示）"]
+     "节律曲线图", "广告", "状态栏", "临界值曲线（总是显示）"]
     + ["显示%s（%d）曲线" % (kind, p) for p in (1, 2) for kind in ("综合", "智力", "体力", "情绪")]
-    + ["被测人%s%s定值" % (who, kind) for who in ("一", "二") for kind in ("综合", "智力", "体力", "情绪")]
     + ["%s（%d）" % (kind, p) for p in (1, 2) for kind in ("综合", "智力", "体力", "情绪")] + ["临界值"]
 )
+# The floating panels' controls, in the tree once the panel is shown (they are made then).
+SETUP_NAMED = (
+    ["测试设定", "个人测试", "组合测试", "被测人一", "被测人二", "指定日期", "被测人一生日", "被测人二生日",
+     "测试", "取消"]
+    + ["被测人%s%s定值" % (who, kind) for who in ("一", "二") for kind in ("综合", "智力", "体力", "情绪")]
+)
+LIST_NAMED = ["测试结果列表", "测试结果", "关闭"]
 # Labels read by their changing text; found by what they are for.
-DESCRIBED = ["测试期间", "日龄", "操作提示", "警告"]
+DESCRIBED = ["测试期间", "操作提示", "警告"]
+LIST_DESCRIBED = ["日龄"]
 
 
 class CheckFailed(Exception):
@@ -126,6 +131,19 @@ def text_of(node):
     return t.getText(0, t.characterCount)
 
 
+def check_tree(frame, named, described):
+    """Every name and description is found walking down from the window, each node with
+    its index in its parent."""
+    names = {node.name for node, _ in walk(frame)}
+    descriptions = {node.description for node, _ in walk(frame)}
+    missing = [n for n in named if n not in names] + [d for d in described if d not in descriptions]
+    if missing:
+        raise CheckFailed("not in the tree: %s" % " ".join(missing))
+    for node, _ in walk(frame):
+        if node is not frame and node.getIndexInParent() < 0:
+            raise CheckFailed("%r has no index in its parent" % node.name)
+
+
 def main():
     app = app_of_program()
     step = "start"
@@ -139,19 +157,15 @@ def main():
         frame = wait_for("the main window", lambda: find(app, role=pyatspi.ROLE_FRAME))
 
         step = "find every named control by walking the tree"
-        names = {node.name for node, _ in walk(frame)}
-        descriptions = {node.description for node, _ in walk(frame)}
-        missing = [n for n in NAMED if n not in names] + [d for d in DESCRIBED if d not in descriptions]
-        if missing:
-            raise CheckFailed("not in the tree: %s" % " ".join(missing))
-        for node, _ in walk(frame):
-            if node is not frame and node.getIndexInParent() < 0:
-                raise CheckFailed("%r has no index in its parent" % node.name)
+        check_tree(frame, NAMED, DESCRIBED)
 
         step = "open the set-up panel"
         act(need(frame, name="开始"), "Press")
         panel = need(frame, name="测试设定")
         wait_for("the set-up panel shows", lambda: "showing" in states(panel))
+
+        step = "find every control of the set-up panel, shown for the first time"
+        check_tree(frame, NAMED + SETUP_NAMED, DESCRIBED)
 
         step = "set person 1's birthday through the picker's text"
         picker = need(frame, name="被测人一生日")
@@ -177,6 +191,10 @@ def main():
         step = "run the test"
         act(need(frame, name="测试"), "Press")
         wait_for("the set-up panel closes", lambda: "showing" not in states(panel))
+
+        step = "find every control of the list, opened by the run"
+        wait_for("the list shows", lambda: "showing" in states(need(frame, name="测试结果列表")))
+        check_tree(frame, NAMED + LIST_NAMED, DESCRIBED + LIST_DESCRIBED)
 
         step = "read the period caption, the age line and the list"
         today = datetime.date.today()
@@ -218,7 +236,7 @@ def main():
         print(dump(app))
         return 1
     print("AT-SPI check passed: %d named controls found; read %r, %r, %d listed days; after %d year steps: %r"
-          % (len(NAMED) + len(DESCRIBED), first_period, age.name, len(composites), today.year - BIRTHDAY.year,
+          % (len(NAMED + SETUP_NAMED + LIST_NAMED + DESCRIBED + LIST_DESCRIBED), first_period, age.name, len(composites), today.year - BIRTHDAY.year,
              warning.name.strip()))
     return 0
 

@@ -5,8 +5,10 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <string>
 
+class QMainWindow;
 class TfrmMain;
 
 namespace Bench {
@@ -33,8 +35,12 @@ struct Ratio
 };
 void AddRatio(const Ratio &ratio);
 
-// The child process of the start-up benchmark: starts one variant ("app" or "bare"),
-// prints its time to the first paint in nanoseconds and its resident memory in kB.
+// The child process of the start-up benchmark: starts one variant ("app", "floor" or
+// "bare"), prints its time to the first paint in nanoseconds and its resident memory in kB.
 int StartupChild(const std::string &variant);
+
+// A window holding what the main window's first paint shows and nothing else, shown
+// maximised (firstpicture.cpp).
+std::unique_ptr<QMainWindow> FirstPicture();
 
 } // namespace Bench

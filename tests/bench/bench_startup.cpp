@@ -2,7 +2,9 @@
 // Copyright (C) 2001-2026 The Velnari developers
 // Start-up to the first painted main window (construction, layout, first paint; the
 // greeting answered through the desktop hooks), and the resident memory at that moment,
-// against a bare QMainWindow holding an empty QChartView shown the same way. Each sample
+// against two floors shown the same way: a window that builds and paints what the first
+// paint shows and nothing hidden (firstpicture.cpp), and a bare QMainWindow holding an
+// empty QChartView. Each sample
 // is a fresh child process (this program again, with --startup-child), so neither side
 // profits from what the other has loaded or warmed.
 #include "bench.h"
@@ -87,13 +89,18 @@ void Startup(benchmark::State &state, const char *variant)
 }
 
 const bool registered = [] {
-    for (auto [name, variant] : {std::pair{"Startup/App", "app"}, std::pair{"Startup/Bare", "bare"}})
+    for (auto [name, variant] : {std::pair{"Startup/App", "app"}, std::pair{"Startup/Floor", "floor"},
+                                 std::pair{"Startup/Bare", "bare"}})
         benchmark::RegisterBenchmark(name, [variant = variant](benchmark::State &state) { Startup(state, variant); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->Repetitions(21)
             ->ReportAggregatesOnly(true);
+    Bench::AddRatio({"Start-up to the first painted window vs one that builds the same first picture alone",
+                     "Startup/App", "Startup/Floor", "", 1.2, true});
+    Bench::AddRatio({"Resident memory after the first paint, likewise", "Startup/App", "Startup/Floor", "rss_kB",
+                     1.15, true});
     Bench::AddRatio({"Start-up to the first painted window vs a bare QMainWindow with an empty QChartView",
                      "Startup/App", "Startup/Bare", "", 1.2, true});
     Bench::AddRatio({"Resident memory after the first paint, likewise", "Startup/App", "Startup/Bare", "rss_kB",
@@ -123,6 +130,15 @@ int Bench::StartupChild(const std::string &variant)
         QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
         window = std::make_unique<TfrmMain>();
+        window->show();
+    } else if (variant == "floor") {
+        // What the program sets up before its window, then the first picture alone.
+        QtChinese::Install(&app);
+        Look::SetApplicationFont();
+        QApplication::setApplicationName(Desktop::AppTitle());
+        QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+        window = Bench::FirstPicture();
         window->show();
     } else if (variant == "bare") {
         window = std::make_unique<QMainWindow>();
