@@ -39,10 +39,11 @@ kit_sha256=0f6cfbe95915b727c5b500641e7dc8b977a2f4df4547931b1f86717d3a667941
 kit_pack=${VELNARI_WEB_KIT:-$root/../shared/wasm-kit/qt-6.8.2-wasm-singlethread.tar.xz}
 # What the build system holds; a change of the list makes a new system. The fonts are cut
 # down to the program's characters, and Qt's Chinese for its standard buttons and menus
-# is cut down to what the program shows (lconvert, lrelease).
+# is cut down to what the program shows (lconvert, lrelease); the installed app's icons are
+# drawn from the program's (rsvg-convert).
 build_packages=(cmake ninja-build emscripten nodejs qt6-base-dev qt6-base-dev-tools
                 qt6-base-private-dev qt6-l10n-tools qt6-translations-l10n python3 python3-fonttools
-                fonts-noto-cjk fonts-arphic-ukai fonts-dejavu-core brotli)
+                fonts-noto-cjk fonts-arphic-ukai fonts-dejavu-core brotli librsvg2-bin)
 
 die() { echo "web.sh: $*" >&2; exit 1; }
 step() { echo "== $*"; }

@@ -2,8 +2,8 @@
 // Copyright (C) 2001-2026 The Velnari developers
 //
 // Velnari's web page in a real browser, checked as its users meet it. Run by check.sh:
-//   [VELNARI_BROWSER=firefox] node checks.js URL
-// URL is the page served by dist/web/serve.py; Chromium unless VELNARI_BROWSER says
+//   [VELNARI_BROWSER=firefox] node checks.js URL [SITE]
+// URL is the page served by dist/web/serve.py from SITE (default build-web/dist); Chromium unless VELNARI_BROWSER says
 // firefox. Each check has a fresh browser context of its own; screenshots go to
 // build-web/shots/ (Firefox's to build-web/shots/firefox/). Prints one line a check and,
 // last, "N passed, N failed"; exits non-zero on any failure.
@@ -16,15 +16,17 @@ const {
   LOAD_TIMEOUT,
 } = require('./lib');
 const flows = require('./flows');
+const offline = require('./offline');
 
 const url = process.argv[2];
+const site = path.resolve(process.argv[3] || path.join(root, 'build-web/dist'));
 if (!url) {
-  console.error('usage: node checks.js URL');
+  console.error('usage: node checks.js URL [SITE]');
   process.exit(2);
 }
 // Within check.sh's own limit of five minutes, with time left to report.
 const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
-const FIRST_VISIT_LIMIT = 4000000;
+const { FIRST_VISIT_LIMIT } = offline;
 
 // The same as the page itself sees it (Resource Timing: headers and bodies as they came),
 // where the browser speaks no Chrome DevTools protocol.
@@ -177,13 +179,15 @@ async function main() {
     pages.push([current, page, !options.expectErrors]);
     return page;
   };
-  const env = { open, url };
+  const env = { open, url, site };
   const checks = [
     ['a. the greeting, then the main window', flows.greeting],
     ['b. a test run from the keyboard', flows.keyboardRun],
     ['c. list, listings, steps and curve boxes by mouse', flows.mouseTour],
     ['d. Ctrl+S as PNG and Ctrl+P: downloads of the chart and the PDF', flows.saveDownload],
-    ['f. nothing stored after a run, a save and a copy', flows.nothingStored],
+    ['f. nothing stored after a run, a save and a copy but the listed files', flows.nothingStored],
+    ['installable: the manifest, its icons, and Chromium\'s verdict', offline.installable],
+    ['offline after one visit, then a rebuild taken whole', offline.offlineAndUpdate],
     ['g. screenshots at 1280x800', e => screenshots(e, { width: 1280, height: 800, scale: 1 })],
     ['g. screenshots at 1920x1080@2', e => screenshots(e, { width: 1920, height: 1080, scale: 2 })],
     ['h. without WebAssembly: the Chinese message', withoutWebAssembly],
