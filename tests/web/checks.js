@@ -132,6 +132,40 @@ async function loadFailure({ open, url }) {
   }
 }
 
+// j. The loading indicator on a slow line: the program's bytes received against its size,
+// rising, then 正在启动…… until the program runs. Chromium throttles its network (8 Mbit/s);
+// Firefox loads at full speed, where fewer steps show.
+async function loadingProgress({ open, url }) {
+  const page = await open();
+  await page.addInitScript(() => {
+    window.velnariMessages = [];
+    new MutationObserver(() => {
+      const message = document.getElementById('message');
+      if (message && window.velnariMessages[window.velnariMessages.length - 1] !== message.textContent)
+        window.velnariMessages.push(message.textContent);
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  });
+  if (browserName === 'chromium') {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40,
+      downloadThroughput: 8e6 / 8, uploadThroughput: 1e6 / 8 });
+  }
+  await loadToGreeting(page, url);
+  const messages = await page.evaluate(() => window.velnariMessages);
+  const size = Number(await page.evaluate(() => document.body.dataset.programBytes));
+  const total = (size / 1e6).toFixed(1);
+  const steps = messages.map(text => /^正在载入程序：已收到 ([\d.]+) MB，共 ([\d.]+) MB（(\d+)%）$/.exec(text)).filter(Boolean);
+  console.log(`    ${steps.length} steps of ${total} MB shown, then ${JSON.stringify(messages.slice(-1))}`);
+  assert.ok(size > 1e6, `the page names the program's size as ${size}`);
+  assert.ok(steps.length >= (browserName === 'chromium' ? 5 : 1), `the steps shown: ${JSON.stringify(messages)}`);
+  for (const [, , of] of steps)
+    assert.equal(of, total, 'a step names another size');
+  const percents = steps.map(step => Number(step[3]));
+  assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'the steps do not rise');
+  assert.equal(messages[messages.length - 1], '正在启动……', 'the last word before the program runs');
+}
+
 // The bytes a first visit transfers (brotli), as the network counts them, up to the greeting.
 async function firstVisitSize({ open, url }) {
   if (browserName !== 'chromium')
@@ -192,6 +226,7 @@ async function main() {
     ['g. screenshots at 1920x1080@2', e => screenshots(e, { width: 1920, height: 1080, scale: 2 })],
     ['h. without WebAssembly: the Chinese message', withoutWebAssembly],
     ['i. a program file missing: the Chinese message', loadFailure],
+    ['j. the loading indicator: bytes received, then the start', loadingProgress],
     ['退出: the page says the program has ended', flows.quit],
     ['first visit: at most 4.0 MB transferred', firstVisitSize],
     ['e. no uncaught error and no console error in all the above', async () => {
@@ -200,8 +235,11 @@ async function main() {
       assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
     }],
   ];
+  // VELNARI_WEB_ONLY=TEXT runs only the checks whose names hold TEXT (and e.), for a
+  // developer at work on one.
+  const only = process.env.VELNARI_WEB_ONLY;
   let passed = 0, failed = 0;
-  for (const [name, run] of checks) {
+  for (const [name, run] of checks.filter(([name]) => !only || name.includes(only) || name.startsWith('e.'))) {
     current = name;
     const started = Date.now();
     try {
