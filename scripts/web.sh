@@ -58,7 +58,22 @@ echo "$kit"
 step "The Debian 13 build system"
 sys=$(build_system web "${build_packages[@]}")
 echo "$sys"
-inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- env EMSDK="$kit/emsdk" "$@"; }
+inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- env EMSDK="$kit/emsdk" \
+             EM_CLOSURE_COMPILER="$out/closure/node_modules/.bin/google-closure-compiler" "$@"; }
+
+# The closure compiler for emscripten's --closure 1, which shortens the glue (velnari.js):
+# the npm registry's, pinned in dist/web/closure/package-lock.json (its own executable
+# for Linux comes in the package), set up once in build-web/closure/.
+step "The closure compiler"
+closure=$out/closure
+if ! cmp -s "$root/dist/web/closure/package-lock.json" "$closure/package-lock.json" ||
+   [ ! -x "$closure/node_modules/.bin/google-closure-compiler" ]; then
+  command -v npm >/dev/null || die "npm is missing (scripts/setup.sh --web installs it)"
+  rm -rf "$closure"; mkdir -p "$closure"
+  cp "$root/dist/web/closure/package.json" "$root/dist/web/closure/package-lock.json" "$closure/"
+  (cd "$closure" && timeout 300 npm ci --no-audit --no-fund --loglevel=error) || die "npm ci of the closure compiler failed"
+fi
+"$closure/node_modules/.bin/google-closure-compiler" --version | grep Version
 
 step "Building velnari.wasm"
 mkdir -p "$out"

@@ -88,6 +88,7 @@ const velnariPage = (() => {
     }
     const module = await WebAssembly.compileStreaming(counted);
     starting();
+    performance.mark('velnari-compiled');  // for the start-up benchmark
     return module;
   }
 

@@ -71,8 +71,14 @@ async function visit(page, url, counter) {
       colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
     return colours.size >= 8 && performance.now();
   }, null, { polling: 'raf', timeout: LOAD_TIMEOUT }).then(h => h.jsonValue());
+  // Where the page marks it: the program compiled, so that its own start can be told from
+  // the download and the compilation.
+  const compiled = await page.evaluate(() => {
+    const mark = performance.getEntriesByName('velnari-compiled')[0];
+    return mark ? mark.startTime : null;
+  });
   await page.waitForLoadState('networkidle', { timeout: 30000 }).catch(() => {});
-  return { ms: at, bytes: counter.bytes };
+  return { ms: at, bytes: counter.bytes, start: compiled === null ? null : at - compiled };
 }
 
 const median = values => {
@@ -94,7 +100,7 @@ async function main() {
     return phoneRounds(a, b, rounds);
   const servers = [await serve(a), await serve(b)];
   const browser = await launch();
-  const times = [[], []], bytes = [[], []];
+  const times = [[], []], bytes = [[], []], starts = [[], []];
   try {
     const names = [path.relative(process.cwd(), a) || a, path.relative(process.cwd(), b) || b];
     console.log(`bench-startup: ${rounds} rounds, A = ${names[0]}, B = ${names[1]}`);
@@ -106,7 +112,10 @@ async function main() {
         const result = await load(browser, servers[k].url);
         times[k].push(result.ms);
         bytes[k].push(result.bytes);
-        console.log(`  round ${round} ${'AB'[k]}: ${result.ms.toFixed(0)} ms, ${result.bytes} bytes`);
+        if (result.start !== null)
+          starts[k].push(result.start);
+        console.log(`  round ${round} ${'AB'[k]}: ${result.ms.toFixed(0)} ms, ${result.bytes} bytes` +
+          (result.start === null ? '' : `, ${result.start.toFixed(0)} ms of it from the compiled program`));
       }
     }
   } finally {
@@ -116,6 +125,9 @@ async function main() {
   const [ma, mb] = times.map(median);
   console.log(`bench-startup: median A ${ma.toFixed(0)} ms, B ${mb.toFixed(0)} ms, A/B ${(ma / mb).toFixed(2)}`);
   console.log(`bench-startup: bytes a load, A ${median(bytes[0])}, B ${median(bytes[1])}`);
+  if (starts[0].length && starts[1].length)
+    console.log(`bench-startup: from the compiled program to the window, median A ${median(starts[0]).toFixed(0)} ms, ` +
+      `B ${median(starts[1]).toFixed(0)} ms, A/B ${(median(starts[0]) / median(starts[1])).toFixed(2)}`);
   return 0;
 }
 
