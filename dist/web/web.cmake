@@ -59,6 +59,7 @@ endforeach()
 qt_import_plugins(velnari EXCLUDE_BY_TYPE imageformats)
 
 # The link's optimisation (binaryen's passes over the whole program): -O2 rather than the
-# build type's -Os, for a quicker start at the same size (measured in README, Size and
-# start-up).
-target_link_options(velnari PRIVATE -O2)
+# build type's -Os, for a quicker start at the same size (-O3 was slower and larger; see
+# README, Size and start-up). The glue is shortened by the closure compiler, which
+# scripts/web.sh provides (EM_CLOSURE_COMPILER).
+target_link_options(velnari PRIVATE -O2 --closure 1)
