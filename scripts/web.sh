@@ -11,7 +11,9 @@
 #   scripts/web.sh serve [PORT]
 #                             serve build-web/dist/ on 127.0.0.1 (default port 8080)
 #   scripts/web.sh bench      build, and a bare Qt window with the same kit (build-web/bare/),
-#                             then time both pages' start in headless Chromium
+#                             then time both pages' start in headless Chromium, as it runs
+#                             and then slowed as a phone on a mobile line (first and repeat
+#                             visits)
 #
 # The Qt kit for WebAssembly is taken from ../shared/wasm-kit/ (or VELNARI_WEB_KIT=PACK),
 # checked against the sum pinned below and unpacked once into /var/cache/velnari/. A kit
@@ -101,7 +103,8 @@ if [ "${1:-}" = bench ]; then
   step "Start-up: the page against the bare window"
   (cd "$root/tests/web" && { [ -f node_modules/playwright-core/package.json ] ||
                                npm ci --no-audit --no-fund --loglevel=error; } &&
-   node bench-startup.js "$out/dist" "$out/bare" "${VELNARI_BENCH_ROUNDS:-7}")
+   node bench-startup.js "$out/dist" "$out/bare" "${VELNARI_BENCH_ROUNDS:-7}" &&
+   node bench-startup.js "$out/dist" "$out/bare" "${VELNARI_BENCH_ROUNDS:-5}" --phone)
 fi
 
 # The build belongs to whoever asked for it.

@@ -229,6 +229,11 @@ async function waitForWindowGone(page, title) {
 // drawn (its text and button make the box far from plain). Returns the greeting's window.
 async function loadToGreeting(page, url) {
   await page.goto(url, { timeout: LOAD_TIMEOUT });
+  return waitForGreeting(page);
+}
+
+// The same for a page that is loading already (one that reloads itself).
+async function waitForGreeting(page) {
   // Running, or stopped with the page's own word on why.
   const state = await page.waitForFunction(() => ['running', 'stopped'].includes(document.body.dataset.state) &&
     document.body.dataset.state, null, { timeout: LOAD_TIMEOUT }).then(h => h.jsonValue());
@@ -425,7 +430,7 @@ function rhythmOfAge(age) {
 
 module.exports = {
   assert, root, browserName, shots, launch, launchProfile, serve, openPage, download, qtWindows, until, waitForWindow,
-  waitForWindowGone, loadToGreeting, closeGreeting, focusMain, MAIN_TITLE, GREETING_TITLE, Layout,
+  waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, MAIN_TITLE, GREETING_TITLE, Layout,
   Colours, Curves, screenshot, decodePng, countColour, countColourful, distinctColours, differingPixels, differingText,
   waitForPicture, expectCurves, waitForCurve, dayNumber, dateOfDayNumber, rhythmOfAge,
   LOAD_TIMEOUT, STEP_TIMEOUT,

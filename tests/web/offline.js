@@ -10,7 +10,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const {
-  assert, root, browserName, shots, launchProfile, serve, until, loadToGreeting, closeGreeting, decodePng,
+  assert, root, browserName, shots, launchProfile, serve, until, loadToGreeting, waitForGreeting, closeGreeting, decodePng,
   expectCurves, screenshot, Layout, LOAD_TIMEOUT, STEP_TIMEOUT,
 } = require('./lib');
 const flows = require('./flows');
@@ -158,9 +158,10 @@ async function offlineAndUpdate({ open, site }) {
       'the caches with the new build ready');
     assert.deepEqual(both.caches[`velnari-${first.build}`], entries(first), 'the old cache, the new build ready');
     assert.deepEqual(both.caches[`velnari-${second.build}`], entries(second), 'the new cache, the new build ready');
+    // The page reloads itself into the new build.
     await page.click('#take-update');
     await page.waitForFunction(() => document.documentElement.dataset.build === 'second', null, { timeout: LOAD_TIMEOUT });
-    await loadToGreeting(page, server.url);
+    await waitForGreeting(page);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.build), 'second');
     await untilKept(page, second.build);
     await expectOnlyListed(page, second, 'after the update');
