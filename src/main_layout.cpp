@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "chartview.h"
+#include "compactlayout.h"
+#include "compactwindow.h"
 #include "layoutkit.h"
 #include "legendrow.h"
 #include "look.h"
@@ -55,8 +57,8 @@ void TfrmMain::BuildLayout()
 
     // Design size 798 x 470 outside (790 x 443 inside), centred; the window opens maximised.
     resize(790, 443);
-    // Smaller, the toolbar and the axes lose captions and labels.
-    setMinimumSize(790, 443);
+    // Smaller, or on a touch screen, the window arranges itself compactly (CompactWindow).
+    setMinimumSize(CompactLayout::SmallestSize);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), QSize(798, 470));
         frame.moveCenter(screen->availableGeometry().center());
@@ -66,6 +68,8 @@ void TfrmMain::BuildLayout()
 
     NameForAssistiveTools();
     AddShortcuts();
+    // Before WireEvents: its filters on the chart must run before the compact arrangement's.
+    new CompactWindow(*this);
 }
 
 void TfrmMain::BuildToolbar(QVBoxLayout *column)

@@ -5,6 +5,7 @@
 
 #include "about.h"
 #include "chartview.h"
+#include "compactwindow.h"
 #include "desktop.h"
 #include "help.h"
 #include "settings.h"
@@ -52,12 +53,16 @@ void TfrmMain::PanelGGClick()
 
 void TfrmMain::SpeedBnHelpClick()
 {
-    Desktop::ShowModal(new TfrmHelp(this));
+    auto *help = new TfrmHelp(this);
+    CompactWindow::FitDialog(help, this);
+    Desktop::ShowModal(help);
 }
 
 void TfrmMain::SpeedBnAboutClick()
 {
-    Desktop::ShowModal(new TfrmAbout(this));
+    auto *about = new TfrmAbout(this);
+    CompactWindow::FitDialog(about, this);
+    Desktop::ShowModal(about);
 }
 
 void TfrmMain::SpeedBnCloseClick()

@@ -41,6 +41,22 @@ qreal SpacingFor(qreal extent, qreal length)
     return extent * length / (length - extent);
 }
 
+qreal Multiple(qreal base, qreal span, qreal length, qreal minSpacing)
+{
+    if (!(base > 0) || !(span > 0) || !(length > 0) || !std::isfinite(span) || !std::isfinite(length))
+        return base;
+    if (!(minSpacing > 0))
+        return std::max(base, span);
+    static const qreal factors[] = {1, 2, 5};
+    for (qreal power = 1;; power *= 10) {
+        for (const qreal f : factors) {
+            const qreal step = base * f * power;
+            if (step * length / span >= minSpacing * (1 - 1e-9) || step >= span)
+                return step;
+        }
+    }
+}
+
 int MostLabels(qreal span, qreal step)
 {
     return static_cast<int>(std::floor(span / step + 1e-9)) + 1;

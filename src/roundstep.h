@@ -19,6 +19,11 @@ qreal For(qreal span, qreal length, qreal minSpacing, bool whole);
 // label must fit in that share, not only between two ticks. 0 when nothing fits.
 qreal SpacingFor(qreal extent, qreal length);
 
+// The least multiple of `base` (1, 2 or 5 times a power of ten of it) that keeps
+// neighbouring labels at least minSpacing pixels apart on an axis `length` pixels long
+// showing `span` units; a spacing of 0 (not even one label fits) gives the whole span.
+qreal Multiple(qreal base, qreal span, qreal length, qreal minSpacing);
+
 // How many multiples of `step` can fall within any `span` units: the most labels a
 // step makes, wherever the axis is scrolled to.
 int MostLabels(qreal span, qreal step);

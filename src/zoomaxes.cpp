@@ -25,6 +25,7 @@ void ZoomAxes::SetAxes(QValueAxis *days, QValueAxis *values)
     m_values = values;
     m_dayTicks = Read(days);
     m_valueTicks = Read(values);
+    m_fullSpan = days->max() - days->min();
 }
 
 void ZoomAxes::KeepDayTicks()
@@ -34,8 +35,11 @@ void ZoomAxes::KeepDayTicks()
     // Rounded or not, the day axis counts from 0 in whole steps: what the plotting
     // just set is its full view's ticks.
     m_dayTicks = Read(m_days);
+    m_fullSpan = m_days->max() - m_days->min();
     if (m_rounded)
         Update();
+    else
+        ThinFullView();
 }
 
 void ZoomAxes::Update()
@@ -43,20 +47,25 @@ void ZoomAxes::Update()
     if (!m_days || !m_values)
         return;
     if (!m_chart->isZoomed()) {
-        Restore();
+        if (m_rounded)
+            Restore();
+        else
+            ThinFullView();
         return;
     }
     const QRectF area = m_chart->plotArea();
     if (area.width() <= 0 || area.height() <= 0)
         return;
     if (!m_rounded) {
+        const qreal fullInterval = m_dayTicks.Interval;
         m_dayTicks = Read(m_days);
+        m_dayTicks.Interval = fullInterval;  // not the thinned one
         m_valueTicks = Read(m_values);
         m_rounded = true;
     }
     // The chart pads a label on both sides and may give its text a margin; a label that
     // does not fit its share of the axis is shown as "...".
-    const qreal room = 2 * (LabelPadding + TextMargin);
+    const qreal room = LabelRoom();
     const QFontMetricsF values(m_values->labelsFont());
     Round(m_values, area.height(), RoundStep::SpacingFor(values.height() + room, area.height()), false);
     const QFontMetricsF days(m_days->labelsFont());
@@ -72,6 +81,28 @@ void ZoomAxes::Restore()
     m_rounded = false;
     Write(m_days, m_dayTicks);
     Write(m_values, m_valueTicks);
+    ThinFullView();
+}
+
+void ZoomAxes::ThinFullView()
+{
+    if (!m_days || m_rounded || !(m_dayTicks.Interval > 0) || m_dayTicks.Type != QValueAxis::TicksDynamic)
+        return;
+    const QRectF area = m_chart->plotArea();
+    if (area.width() <= 0)
+        return;
+    const QFontMetricsF days(m_days->labelsFont());
+    const qreal widest = days.horizontalAdvance(QString::number(std::ceil(m_fullSpan)));
+    // The full view's labels need only the chart's padding: their text has no margin.
+    const qreal step = RoundStep::Multiple(m_dayTicks.Interval, m_fullSpan, area.width(),
+                                           RoundStep::SpacingFor(widest + 2 * LabelPadding, area.width()));
+    if (m_days->tickInterval() != step)
+        m_days->setTickInterval(step);
+}
+
+qreal ZoomAxes::LabelRoom()
+{
+    return 2 * (LabelPadding + TextMargin);
 }
 
 ZoomAxes::Ticks ZoomAxes::Read(const QValueAxis *axis)

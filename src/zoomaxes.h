@@ -24,6 +24,9 @@ public:
     // axis never lays out a label for every day of a year on the way.
     void Restore();
     bool Rounded() const { return m_rounded; }
+    // The full view's day labels thinned to every second, fifth, tenth … where the plot is
+    // too narrow for all of them; where it is wide enough, the plotting's own ticks.
+    void ThinFullView();
 
 private:
     struct Ticks
@@ -36,6 +39,7 @@ private:
     };
     static Ticks Read(const QValueAxis *axis);
     static void Write(QValueAxis *axis, const Ticks &ticks);
+    static qreal LabelRoom();
     static void Round(QValueAxis *axis, qreal length, qreal minSpacing, bool whole);
 
     QChart *m_chart;
@@ -44,4 +48,5 @@ private:
     Ticks m_dayTicks;
     Ticks m_valueTicks;
     bool m_rounded = false;
+    qreal m_fullSpan = 0;  // the full view's days, as the plotting set them
 };

@@ -37,6 +37,8 @@ private slots:
     void spacingFor();
     void mostLabels_data();
     void mostLabels();
+    void multiple_data();
+    void multiple();
     void labelFormat_data();
     void labelFormat();
 };
@@ -159,6 +161,38 @@ void TestRoundStep::mostLabels()
     QFETCH(qreal, step);
     QFETCH(int, expected);
     QCOMPARE(RoundStep::MostLabels(span, step), expected);
+}
+
+void TestRoundStep::multiple_data()
+{
+    QTest::addColumn<qreal>("base");
+    QTest::addColumn<qreal>("span");
+    QTest::addColumn<qreal>("length");
+    QTest::addColumn<qreal>("spacing");
+    QTest::addColumn<qreal>("expected");
+
+    // A month's days (base 1) and a year's (base 30): px per unit = length / span.
+    QTest::newRow("every day has room") << 1.0 << 31.0 << 720.0 << 20.0 << 1.0;  // 23.2 px a day
+    QTest::newRow("every second day") << 1.0 << 31.0 << 310.0 << 20.0 << 2.0;     // 10 px a day
+    QTest::newRow("a day just fits") << 1.0 << 31.0 << 620.0 << 20.0 << 1.0;      // exactly 20
+    QTest::newRow("every fifth day") << 1.0 << 31.0 << 150.0 << 20.0 << 5.0;      // 4.8 px a day
+    QTest::newRow("every tenth day") << 1.0 << 31.0 << 62.0 << 20.0 << 10.0;
+    QTest::newRow("a year by 30 days") << 30.0 << 365.0 << 700.0 << 40.0 << 30.0;
+    QTest::newRow("a year by 60 days") << 30.0 << 365.0 << 300.0 << 40.0 << 60.0;
+    QTest::newRow("a year by 150 days") << 30.0 << 365.0 << 100.0 << 40.0 << 150.0;
+    QTest::newRow("never more than the span") << 1.0 << 31.0 << 40.0 << 39.0 << 50.0;
+    QTest::newRow("no label fits: the span") << 1.0 << 31.0 << 10.0 << 0.0 << 31.0;
+    QTest::newRow("no length yet: the base") << 1.0 << 31.0 << 0.0 << 20.0 << 1.0;
+}
+
+void TestRoundStep::multiple()
+{
+    QFETCH(qreal, base);
+    QFETCH(qreal, span);
+    QFETCH(qreal, length);
+    QFETCH(qreal, spacing);
+    QFETCH(qreal, expected);
+    QCOMPARE(RoundStep::Multiple(base, span, length, spacing), expected);
 }
 
 void TestRoundStep::labelFormat_data()

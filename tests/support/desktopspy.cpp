@@ -20,6 +20,7 @@ DesktopSpy::DesktopSpy(const QDate &today, const QTime &time)
     };
     const QDateTime now(today, time);
     hooks.now = [now] { return now; };
+    hooks.touchScreen = [this] { return touchScreen; };
     hooks.saveFileName = [this](QWidget *parent, Desktop::SaveRequest &request) {
         saveRequests.append(request);
         return onSaveFile ? onSaveFile(request) : Desktop::SaveFileDialog(parent, request);

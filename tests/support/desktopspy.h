@@ -39,6 +39,8 @@ public:
     // real print preview opens.
     int printJobs = 0;
     std::function<void(const Desktop::PagePainter &paint)> onPrint;
+    // What Desktop::TouchScreen answers: a finger as the main pointer, or a mouse.
+    bool touchScreen = false;
     // Real modal dialogs that the guard found open and closed.
     QStringList unexpectedDialogs;
 
