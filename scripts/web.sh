@@ -11,7 +11,9 @@
 #   scripts/web.sh serve [PORT]
 #                             serve build-web/dist/ on 127.0.0.1 (default port 8080)
 #   scripts/web.sh bench      build, and a bare Qt window with the same kit (build-web/bare/),
-#                             then time both pages' start in headless Chromium
+#                             then time both pages' start in headless Chromium, as it runs
+#                             and then slowed as a phone on a mobile line (first and repeat
+#                             visits)
 #
 # The Qt kit for WebAssembly is taken from ../shared/wasm-kit/ (or VELNARI_WEB_KIT=PACK),
 # checked against the sum pinned below and unpacked once into /var/cache/velnari/. A kit
@@ -39,15 +41,31 @@ kit_sha256=0f6cfbe95915b727c5b500641e7dc8b977a2f4df4547931b1f86717d3a667941
 kit_pack=${VELNARI_WEB_KIT:-$root/../shared/wasm-kit/qt-6.8.2-wasm-singlethread.tar.xz}
 # What the build system holds; a change of the list makes a new system. The fonts are cut
 # down to the program's characters, and Qt's Chinese for its standard buttons and menus
-# is cut down to what the program shows (lconvert, lrelease).
+# is cut down to what the program shows (lconvert, lrelease); the installed app's icons are
+# drawn from the program's (rsvg-convert).
 build_packages=(cmake ninja-build emscripten nodejs qt6-base-dev qt6-base-dev-tools
                 qt6-base-private-dev qt6-l10n-tools qt6-translations-l10n python3 python3-fonttools
-                fonts-noto-cjk fonts-arphic-ukai fonts-dejavu-core brotli)
+                fonts-noto-cjk fonts-arphic-ukai fonts-dejavu-core brotli librsvg2-bin)
 
 . "$root/scripts/kit-cache.sh"
 
 prepare_build WebAssembly --web web "it comes from ../shared/wasm-kit/, or scripts/web-kit.sh builds one"
-inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- env EMSDK="$kit/emsdk" "$@"; }
+inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- env EMSDK="$kit/emsdk" \
+             EM_CLOSURE_COMPILER="$out/closure/node_modules/.bin/google-closure-compiler" "$@"; }
+
+# The closure compiler for emscripten's --closure 1, which shortens the glue (velnari.js):
+# the npm registry's, pinned in dist/web/closure/package-lock.json (its own executable
+# for Linux comes in the package), set up once in build-web/closure/.
+step "The closure compiler"
+closure=$out/closure
+if ! cmp -s "$root/dist/web/closure/package-lock.json" "$closure/package-lock.json" ||
+   [ ! -x "$closure/node_modules/.bin/google-closure-compiler" ]; then
+  command -v npm >/dev/null || die "npm is missing (scripts/setup.sh --web installs it)"
+  rm -rf "$closure"; mkdir -p "$closure"
+  cp "$root/dist/web/closure/package.json" "$root/dist/web/closure/package-lock.json" "$closure/"
+  (cd "$closure" && timeout 300 npm ci --no-audit --no-fund --loglevel=error) || die "npm ci of the closure compiler failed"
+fi
+"$closure/node_modules/.bin/google-closure-compiler" --version | grep Version
 
 step "Building velnari.wasm"
 mkdir -p "$out"
@@ -75,7 +93,8 @@ if [ "${1:-}" = bench ]; then
   step "Start-up: the page against the bare window"
   (cd "$root/tests/web" && { [ -f node_modules/playwright-core/package.json ] ||
                                npm ci --no-audit --no-fund --loglevel=error; } &&
-   node bench-startup.js "$out/dist" "$out/bare" "${VELNARI_BENCH_ROUNDS:-7}")
+   node bench-startup.js "$out/dist" "$out/bare" "${VELNARI_BENCH_ROUNDS:-7}" &&
+   node bench-startup.js "$out/dist" "$out/bare" "${VELNARI_BENCH_ROUNDS:-5}" --phone)
 fi
 
 # The build belongs to whoever asked for it.

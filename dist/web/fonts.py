@@ -5,13 +5,18 @@
 
     fonts.py CHARSET.txt KAI-CHARSET.txt OUT-DIR
 
-The browser gives a program no fonts of its own (Qt brings only DejaVu Sans and DejaVu
-Sans Mono), so the page carries the faces the layout names: Noto Serif CJK SC (Song),
-AR PL UKai CN and DejaVu Serif (Kai), Noto Sans CJK SC (Hei and the Chinese of the small
-sans face), each cut to CHARSET.txt (charset.py), the Kai faces to the few characters
-drawn in Kai. The fonts keep their family names, so the program asks for them as it does
-on Debian. Outlines only: no hints, no alternate forms (vertical, other regions'), which
-the program never asks for and which would make the page larger.
+The browser gives a program no fonts of its own, so the page carries the faces the layout
+names: Noto Serif CJK SC (Song), AR PL UKai CN and DejaVu Serif (Kai), Noto Sans CJK SC
+(Hei and the Chinese of the small sans face), each cut to CHARSET.txt (charset.py), the
+Kai faces to the few characters drawn in Kai. The fonts keep their family names, so the
+program asks for them as it does on Debian. Outlines only: no hints, no alternate forms
+(vertical, other regions'), which the program never asks for and which would make the
+page larger.
+
+DejaVu Sans and DejaVu Sans Mono, which Qt's browser platform loads from :/fonts/ (its
+own whole copies are left out of the link, web.cmake), are cut to CHARSET.txt too and
+go to OUT-DIR/qt/ under the names Qt looks for; they keep their hints, as Qt's copies
+have them, so that they draw as before.
 """
 import pathlib
 import sys
@@ -19,11 +24,14 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
 
+# Family, Debian's file, the cut's name, its characters, whether it keeps its hints.
 FACES = [
-    ("Noto Serif CJK SC", "NotoSerifCJK-Regular.ttc", "song.otf", "all"),
-    ("Noto Sans CJK SC", "NotoSansCJK-Regular.ttc", "hei.otf", "all"),
-    ("AR PL UKai CN", "ukai.ttc", "kai.ttf", "kai"),
-    ("DejaVu Serif", "DejaVuSerif.ttf", "serif.ttf", "kai"),
+    ("Noto Serif CJK SC", "NotoSerifCJK-Regular.ttc", "song.otf", "all", False),
+    ("Noto Sans CJK SC", "NotoSansCJK-Regular.ttc", "hei.otf", "all", False),
+    ("AR PL UKai CN", "ukai.ttc", "kai.ttf", "kai", False),
+    ("DejaVu Serif", "DejaVuSerif.ttf", "serif.ttf", "kai", False),
+    ("DejaVu Sans", "DejaVuSans.ttf", "qt/DejaVuSans.ttf", "all", True),
+    ("DejaVu Sans Mono", "DejaVuSansMono.ttf", "qt/DejaVuSansMono.ttf", "all", True),
 ]
 
 
@@ -48,8 +56,8 @@ def main():
     texts = {"all": pathlib.Path(sys.argv[1]).read_text(encoding="utf-8").rstrip("\n"),
              "kai": pathlib.Path(sys.argv[2]).read_text(encoding="utf-8").rstrip("\n")}
     out = pathlib.Path(sys.argv[3])
-    out.mkdir(parents=True, exist_ok=True)
-    for family_name, file_name, target, charset in FACES:
+    (out / "qt").mkdir(parents=True, exist_ok=True)
+    for family_name, file_name, target, charset, hinting in FACES:
         path, number = find(family_name, file_name)
         font = TTFont(str(path), fontNumber=number)
         options = subset.Options()
@@ -57,7 +65,7 @@ def main():
         # use for digital signatures or glyph names either.
         options.drop_tables += ["EBDT", "EBLC", "EBSC", "DSIG", "FFTM"]
         options.glyph_names = False
-        options.hinting = False
+        options.hinting = hinting
         options.layout_features = ["kern"]
         options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14, 16, 17]
         options.name_languages = ["*"]

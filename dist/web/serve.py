@@ -6,21 +6,37 @@ types (application/wasm for the program), and the compressed copy beside a file 
 browser accepts it (brotli, then gzip).
 
     serve.py FOLDER [PORT]
+
+With VELNARI_SERVE_COUNT=FILE it appends to FILE a line for each body it sends: the path,
+the encoding ("-" for none) and the bytes, which the web checks add up.
 """
 import functools
 import http.server
 import os
 import sys
+import threading
+
+COUNT = os.environ.get("VELNARI_SERVE_COUNT")
+count_lock = threading.Lock()
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript; charset=utf-8",
          ".html": "text/html; charset=utf-8", ".svg": "image/svg+xml", ".png": "image/png",
-         ".txt": "text/plain; charset=utf-8"}
+         ".txt": "text/plain; charset=utf-8", ".webmanifest": "application/manifest+json"}
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
     def send_head(self):
+        f = self.send_encoded_head()
+        if f is not None and COUNT:
+            size = os.fstat(f.fileno()).st_size
+            with count_lock, open(COUNT, "a", encoding="utf-8") as out:
+                out.write(f"{self.path}\t{self.sent_encoding}\t{size}\n")
+        return f
+
+    def send_encoded_head(self):
+        self.sent_encoding = "-"
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
@@ -38,6 +54,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 self.send_header("Content-Length", str(size))
                 self.send_header("Vary", "Accept-Encoding")
                 self.end_headers()
+                self.sent_encoding = encoding
                 return f
         return super().send_head()
 

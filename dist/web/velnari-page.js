@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2001-2026 The Velnari developers
-// Starts the program with Qt's loader, and says in Chinese what went wrong when it cannot.
+// Starts the program with Qt's loader, tells how much of it has arrived, and says in Chinese
+// what went wrong when it cannot. Registers the service worker that keeps the site for
+// offline use, and offers a new build once the worker has it ready.
 'use strict';
 const velnariPage = (() => {
   const notice = document.getElementById('notice');
@@ -8,6 +10,8 @@ const velnariPage = (() => {
   const spinner = document.getElementById('spinner');
   const message = document.getElementById('message');
   const again = document.getElementById('again');
+  const progress = document.getElementById('progress');
+  const programBytes = Number(document.body.dataset.programBytes) || 0;
   let stopped = false;
 
   function say(text, offerReload) {
@@ -15,6 +19,7 @@ const velnariPage = (() => {
     screen.hidden = true;
     notice.hidden = false;
     spinner.hidden = true;
+    progress.hidden = true;
     message.textContent = text;
     again.hidden = !offerReload;
     document.body.dataset.state = 'stopped';
@@ -36,6 +41,91 @@ const velnariPage = (() => {
     }
   }
 
+  const megabytes = bytes => (bytes / 1e6).toFixed(1) + ' MB';
+
+  // How far the program has come: its bytes as they arrive (decoded, against its size),
+  // then its start.
+  function received(bytes) {
+    if (stopped)
+      return;
+    if (programBytes > 0) {
+      progress.hidden = false;
+      progress.max = programBytes;
+      progress.value = Math.min(bytes, programBytes);
+      message.textContent = '正在载入程序：已收到 ' + megabytes(bytes) + '，共 ' + megabytes(programBytes) +
+        '（' + Math.min(100, Math.floor(100 * bytes / programBytes)) + '%）';
+    } else {
+      message.textContent = '正在载入程序：已收到 ' + megabytes(bytes);
+    }
+  }
+
+  function starting() {
+    if (stopped)
+      return;
+    progress.hidden = true;
+    message.textContent = '正在启动……';
+    document.body.dataset.state = 'starting';
+  }
+
+  // velnari.wasm, compiled while it arrives, its bytes counted on the way.
+  async function loadProgram() {
+    const response = await fetch('velnari.wasm');
+    if (!response.ok)
+      throw new Error('velnari.wasm: ' + response.status);
+    let counted = response;
+    if (response.body && typeof TransformStream === 'function') {
+      let bytes = 0;
+      received(0);
+      const counter = new TransformStream({
+        transform(chunk, controller) {
+          bytes += chunk.byteLength;
+          received(bytes);
+          controller.enqueue(chunk);
+        },
+        flush() { starting(); },
+      });
+      counted = new Response(response.body.pipeThrough(counter), { headers: { 'Content-Type': 'application/wasm' } });
+    }
+    const module = await WebAssembly.compileStreaming(counted);
+    starting();
+    performance.mark('velnari-compiled');  // for the start-up benchmark
+    return module;
+  }
+
+  // The worker that keeps the site for offline use (a secure page only: https, or
+  // 127.0.0.1 / localhost). A new build it has made ready is offered with a reload;
+  // otherwise the next visit takes it.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext)
+      return;
+    const offer = document.getElementById('update');
+    const take = document.getElementById('take-update');
+    const offerWhenReady = worker => {
+      if (!worker || !navigator.serviceWorker.controller)
+        return;  // the first build: nothing to offer
+      const ready = () => {
+        offer.hidden = false;
+        document.body.dataset.update = 'ready';
+        take.onclick = () => worker.postMessage('take-over');
+      };
+      if (worker.state === 'installed')
+        ready();
+      else
+        worker.addEventListener('statechange', () => { if (worker.state === 'installed') ready(); });
+    };
+    let reloading = false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (document.body.dataset.update === 'ready' && !reloading) {
+        reloading = true;
+        location.reload();
+      }
+    });
+    navigator.serviceWorker.register('velnari-worker.js', { updateViaCache: 'none' }).then(registration => {
+      offerWhenReady(registration.waiting || registration.installing);
+      registration.addEventListener('updatefound', () => offerWhenReady(registration.installing));
+    }, e => console.warn('velnari-worker.js: ' + e.message));
+  }
+
   // The program's last window has closed (退出): the page says so and offers a new start.
   window.addEventListener('velnari-closed', () => say('Velnari测试已退出。重新载入本页即可再次使用。', true));
 
@@ -52,15 +142,19 @@ const velnariPage = (() => {
       return;
     }
     document.body.dataset.state = 'loading';
+    const program = loadProgram();
+    program.catch(() => {});  // answered by qtLoad below
     try {
       await qtLoad({
         qt: {
+          module: program,
           entryFunction: window.velnari_entry,
           containerElements: [screen],
           onLoaded: () => {
             notice.hidden = true;
             screen.hidden = false;
             document.body.dataset.state = 'running';
+            setTimeout(keepOffline);  // once the program has made its windows
           },
           onExit: exit => {
             if (exit && exit.crashed)

@@ -11,6 +11,7 @@ set(VELNARI_QTBASE_QM /usr/share/qt6/translations/qtbase_zh_CN.qm)
 set(web ${CMAKE_CURRENT_BINARY_DIR}/web)
 set(web_fonts ${web}/web-fonts/song.otf ${web}/web-fonts/hei.otf ${web}/web-fonts/kai.ttf
               ${web}/web-fonts/serif.ttf)
+set(web_qt_fonts ${web}/web-fonts/qt/DejaVuSans.ttf ${web}/web-fonts/qt/DejaVuSansMono.ttf)
 file(GLOB web_text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
 
 add_custom_command(
@@ -21,7 +22,7 @@ add_custom_command(
     DEPENDS ${PROJECT_SOURCE_DIR}/dist/web/charset.py ${web_text_sources} ${PROJECT_SOURCE_DIR}/resources/help.txt
     COMMENT "The characters the program shows")
 add_custom_command(
-    OUTPUT ${web_fonts}
+    OUTPUT ${web_fonts} ${web_qt_fonts}
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/dist/web/fonts.py ${web}/charset.txt
             ${web}/charset-kai.txt ${web}/web-fonts
     DEPENDS ${PROJECT_SOURCE_DIR}/dist/web/fonts.py ${web}/charset.txt ${web}/charset-kai.txt
@@ -31,12 +32,34 @@ add_custom_command(
     COMMAND ${VELNARI_LRELEASE} -silent ${web}/qtbase_cut.ts -qm ${web}/i18n/qtbase_zh_CN.qm
     DEPENDS ${web}/qtbase_cut.ts
     COMMENT "Qt's Chinese for what the program shows of Qt's own")
-set_source_files_properties(${web_fonts} ${web}/i18n/qtbase_zh_CN.qm PROPERTIES GENERATED TRUE)
+set_source_files_properties(${web_fonts} ${web_qt_fonts} ${web}/i18n/qtbase_zh_CN.qm PROPERTIES GENERATED TRUE)
 qt_add_resources(velnari velnari_web_resources
     PREFIX "/"
     BASE ${web}
     FILES ${web_fonts} ${web}/i18n/qtbase_zh_CN.qm)
+# Qt's browser platform loads DejaVu Sans and DejaVu Sans Mono from :/fonts/: there it
+# finds the program's cuts of them, and its own whole copies (about 1 MB) stay out of the
+# link: the plugin's first resource object, which registers them (and pulls them from the
+# plugin's library), is taken out of what the plugin brings to a program.
+qt_add_resources(velnari velnari_web_qt_fonts
+    PREFIX "/fonts"
+    BASE ${web}/web-fonts/qt
+    FILES ${web_qt_fonts})
+foreach(property INTERFACE_LINK_LIBRARIES INTERFACE_SOURCES INTERFACE_LINK_OPTIONS)
+  get_target_property(value Qt6::QWasmIntegrationPlugin ${property})
+  if(value)
+    string(REPLACE "$<TARGET_OBJECTS:Qt6::QWasmIntegrationPlugin_resources_1>" "" value "${value}")
+    list(REMOVE_ITEM value Qt6::QWasmIntegrationPlugin_resources_1)
+    set_property(TARGET Qt6::QWasmIntegrationPlugin PROPERTY ${property} "${value}")
+  endif()
+endforeach()
 
 # Only the plugins the program uses: the platform, and SVG for the icons (the icon engine).
 # The picture in About is decoded by the program itself.
 qt_import_plugins(velnari EXCLUDE_BY_TYPE imageformats)
+
+# The link's optimisation (binaryen's passes over the whole program): -O2 rather than the
+# build type's -Os, for a quicker start at the same size (-O3 was slower and larger; see
+# README, Size and start-up). The glue is shortened by the closure compiler, which
+# scripts/web.sh provides (EM_CLOSURE_COMPILER).
+target_link_options(velnari PRIVATE -O2 --closure 1)

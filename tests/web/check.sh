@@ -79,7 +79,7 @@ status=0
 checks() {  # BROWSER
   echo "== $1"
   local rc=0
-  (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 290 node checks.js "$url") || rc=$?
+  (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 290 node checks.js "$url" "$dist") || rc=$?
   if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
     echo "check.sh: the checks in $1 took more than five minutes" >&2
     echo "0 passed, 1 failed"

@@ -2,8 +2,8 @@
 // Copyright (C) 2001-2026 The Velnari developers
 //
 // Velnari's web page in a real browser, checked as its users meet it. Run by check.sh:
-//   [VELNARI_BROWSER=firefox] node checks.js URL
-// URL is the page served by dist/web/serve.py; Chromium unless VELNARI_BROWSER says
+//   [VELNARI_BROWSER=firefox] node checks.js URL [SITE]
+// URL is the page served by dist/web/serve.py from SITE (default build-web/dist); Chromium unless VELNARI_BROWSER says
 // firefox. Each check has a fresh browser context of its own; screenshots go to
 // build-web/shots/ (Firefox's to build-web/shots/firefox/). Prints one line a check and,
 // last, "N passed, N failed"; exits non-zero on any failure.
@@ -16,15 +16,17 @@ const {
   LOAD_TIMEOUT,
 } = require('./lib');
 const flows = require('./flows');
+const offline = require('./offline');
 
 const url = process.argv[2];
+const site = path.resolve(process.argv[3] || path.join(root, 'build-web/dist'));
 if (!url) {
-  console.error('usage: node checks.js URL');
+  console.error('usage: node checks.js URL [SITE]');
   process.exit(2);
 }
 // Within check.sh's own limit of five minutes, with time left to report.
 const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
-const FIRST_VISIT_LIMIT = 4000000;
+const { FIRST_VISIT_LIMIT } = offline;
 
 // g. The greeting, the main window after a run, the set-up panel and About at one size,
 // each kept as a screenshot and judged a little.
@@ -112,6 +114,40 @@ async function loadFailure({ open, url }) {
   }
 }
 
+// j. The loading indicator on a slow line: the program's bytes received against its size,
+// rising, then 正在启动…… until the program runs. Chromium throttles its network (8 Mbit/s);
+// Firefox loads at full speed, where fewer steps show.
+async function loadingProgress({ open, url }) {
+  const page = await open();
+  await page.addInitScript(() => {
+    window.velnariMessages = [];
+    new MutationObserver(() => {
+      const message = document.getElementById('message');
+      if (message && window.velnariMessages[window.velnariMessages.length - 1] !== message.textContent)
+        window.velnariMessages.push(message.textContent);
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  });
+  if (browserName === 'chromium') {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40,
+      downloadThroughput: 8e6 / 8, uploadThroughput: 1e6 / 8 });
+  }
+  await loadToGreeting(page, url);
+  const messages = await page.evaluate(() => window.velnariMessages);
+  const size = Number(await page.evaluate(() => document.body.dataset.programBytes));
+  const total = (size / 1e6).toFixed(1);
+  const steps = messages.map(text => /^正在载入程序：已收到 ([\d.]+) MB，共 ([\d.]+) MB（(\d+)%）$/.exec(text)).filter(Boolean);
+  console.log(`    ${steps.length} steps of ${total} MB shown, then ${JSON.stringify(messages.slice(-1))}`);
+  assert.ok(size > 1e6, `the page names the program's size as ${size}`);
+  assert.ok(steps.length >= (browserName === 'chromium' ? 5 : 1), `the steps shown: ${JSON.stringify(messages)}`);
+  for (const [, , of] of steps)
+    assert.equal(of, total, 'a step names another size');
+  const percents = steps.map(step => Number(step[3]));
+  assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'the steps do not rise');
+  assert.equal(messages[messages.length - 1], '正在启动……', 'the last word before the program runs');
+}
+
 // The requests of a first visit up to the greeting, each { url, transferred, brotli, how }:
 // in Chromium as its network counts them (the DevTools protocol), elsewhere as the page
 // itself sees them (Resource Timing: headers and bodies as they came).
@@ -171,17 +207,20 @@ async function main() {
     pages.push([current, page, !options.expectErrors]);
     return page;
   };
-  const env = { open, url };
+  const env = { open, url, site };
   const checks = [
     ['a. the greeting, then the main window', flows.greeting],
     ['b. a test run from the keyboard', flows.keyboardRun],
     ['c. list, listings, steps and curve boxes by mouse', flows.mouseTour],
     ['d. Ctrl+S as PNG and Ctrl+P: downloads of the chart and the PDF', flows.saveDownload],
-    ['f. nothing stored after a run, a save and a copy', flows.nothingStored],
+    ['f. nothing stored after a run, a save and a copy but the listed files', flows.nothingStored],
+    ['installable: the manifest, its icons, and Chromium\'s verdict', offline.installable],
+    ['offline after one visit, then a rebuild taken whole', offline.offlineAndUpdate],
     ['g. screenshots at 1280x800', e => screenshots(e, { width: 1280, height: 800, scale: 1 })],
     ['g. screenshots at 1920x1080@2', e => screenshots(e, { width: 1920, height: 1080, scale: 2 })],
     ['h. without WebAssembly: the Chinese message', withoutWebAssembly],
     ['i. a program file missing: the Chinese message', loadFailure],
+    ['j. the loading indicator: bytes received, then the start', loadingProgress],
     ['退出: the page says the program has ended', flows.quit],
     ['first visit: at most 4.0 MB transferred', firstVisitSize],
     ['e. no uncaught error and no console error in all the above', async () => {
@@ -190,8 +229,11 @@ async function main() {
       assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
     }],
   ];
+  // VELNARI_WEB_ONLY=TEXT runs only the checks whose names hold TEXT (and e.), for a
+  // developer at work on one.
+  const only = process.env.VELNARI_WEB_ONLY;
   let passed = 0, failed = 0;
-  for (const [name, run] of checks) {
+  for (const [name, run] of checks.filter(([name]) => !only || name.includes(only) || name.startsWith('e.'))) {
     current = name;
     const started = Date.now();
     try {

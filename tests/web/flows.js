@@ -341,8 +341,9 @@ async function expectCopiedChart(page) {
     assert.ok(countColour(picture, null, Colours[name], tol) >= least, `no ${name} curve on the copied chart`);
 }
 
-// f. After a run, a save and a copy the browser keeps nothing of the program's.
-async function nothingStored({ open, url }) {
+// f. After a run, a save and a copy the browser keeps nothing of the user's: only the
+// program's own files, for offline use.
+async function nothingStored({ open, url, site }) {
   const page = await open({ clipboard: true });
   await loadToGreeting(page, url);
   await closeGreeting(page);
@@ -360,16 +361,11 @@ async function nothingStored({ open, url }) {
   else
     await page.waitForTimeout(1000);
 
-  const stored = await page.evaluate(async () => ({
-    localStorage: Object.keys(localStorage),
-    sessionStorage: Object.keys(sessionStorage),
-    indexedDB: (await indexedDB.databases()).map(db => db.name),
-    caches: await caches.keys(),
-    serviceWorkers: (await navigator.serviceWorker.getRegistrations()).map(r => r.scope),
-  }));
-  stored.cookies = (await page.context().cookies()).map(c => c.name);
-  for (const [where, what] of Object.entries(stored))
-    assert.deepEqual(what, [], `the page left something in ${where}`);
+  // Kept: the site's own listed files in the worker's cache, and nothing else anywhere.
+  const { listOf, untilKept, expectOnlyListed } = require('./offline');
+  const list = listOf(site);
+  await untilKept(page, list.build);
+  await expectOnlyListed(page, list, 'after a run, a save and a copy');
 }
 
 module.exports = {

@@ -49,6 +49,14 @@ function launch({ withoutWebAssembly = false } = {}) {
   return chromium.launch({ executablePath: chromiumPath, args: [...chromiumArgs, ...args], timeout: 60000 });
 }
 
+// Chromium with a profile on disk (`dir`), as a person's browser runs: a context of its own.
+function launchProfile(dir) {
+  return chromium.launchPersistentContext(dir, {
+    executablePath: chromiumPath, args: chromiumArgs, headless: true, timeout: 60000,
+    locale: 'zh-CN', timezoneId: 'Asia/Shanghai',
+  });
+}
+
 // Where Firefox saves downloads: a folder of this process's, gone when it ends.
 let downloadsFolder;
 function firefoxDownloads() {
@@ -65,11 +73,13 @@ process.on('exit', () => servers.forEach(server => server.kill()));
 for (const signal of ['SIGINT', 'SIGTERM'])
   process.on(signal, () => process.exit(130));
 
-// Starts dist/web/serve.py on a free port of 127.0.0.1: resolves to { url, stop() }.
-function serve(folder) {
+// Starts dist/web/serve.py on 127.0.0.1, on `port` or a free one: resolves to { url, stop() }.
+// With `count`, the server writes there what it sends (serve.py's VELNARI_SERVE_COUNT).
+function serve(folder, { port = 0, count } = {}) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'dist/web/serve.py'), folder, '0'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
+    const env = count ? { ...process.env, VELNARI_SERVE_COUNT: count } : process.env;
+    const server = spawn('python3', [path.join(root, 'dist/web/serve.py'), folder, String(port)],
+      { stdio: ['ignore', 'pipe', 'inherit'], env });
     servers.add(server);
     server.on('exit', () => servers.delete(server));
     let out = '';
@@ -219,6 +229,11 @@ async function waitForWindowGone(page, title) {
 // drawn (its text and button make the box far from plain). Returns the greeting's window.
 async function loadToGreeting(page, url) {
   await page.goto(url, { timeout: LOAD_TIMEOUT });
+  return waitForGreeting(page);
+}
+
+// The same for a page that is loading already (one that reloads itself).
+async function waitForGreeting(page) {
   // Running, or stopped with the page's own word on why.
   const state = await page.waitForFunction(() => ['running', 'stopped'].includes(document.body.dataset.state) &&
     document.body.dataset.state, null, { timeout: LOAD_TIMEOUT }).then(h => h.jsonValue());
@@ -414,8 +429,8 @@ function rhythmOfAge(age) {
 }
 
 module.exports = {
-  assert, root, browserName, shots, launch, serve, openPage, download, qtWindows, until, waitForWindow,
-  waitForWindowGone, loadToGreeting, closeGreeting, focusMain, MAIN_TITLE, GREETING_TITLE, Layout,
+  assert, root, browserName, shots, launch, launchProfile, serve, openPage, download, qtWindows, until, waitForWindow,
+  waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, MAIN_TITLE, GREETING_TITLE, Layout,
   Colours, Curves, screenshot, decodePng, countColour, countColourful, distinctColours, differingPixels, differingText,
   waitForPicture, expectCurves, waitForCurve, dayNumber, dateOfDayNumber, rhythmOfAge,
   LOAD_TIMEOUT, STEP_TIMEOUT,
