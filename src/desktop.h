@@ -2,6 +2,7 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QKeySequence>
 #include <QList>
@@ -85,6 +86,15 @@ QDateTime Now();
 // keep their mouse-sized controls.
 bool TouchScreen();
 
+// A date chosen by touch, without aiming at the picker's year, month and day: the
+// platform's own date entry (a phone's date wheel in the browser) opens near `picker` with
+// `date`, and `then` gets the date the user set (within `minimum` and `maximum`). Returns
+// false where the platform has no date entry of its own (the native desktops): the picker
+// is then used as it is.
+using DateChosen = std::function<void(const QDate &date)>;
+bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const QDate &maximum,
+                const DateChosen &then);
+
 // The application-wide cursor shown over all of the program's windows. Setting
 // Qt::ArrowCursor removes the override, so every control shows its own cursor again.
 void SetScreenCursor(Qt::CursorShape shape);
@@ -133,6 +143,7 @@ struct Hooks
     std::function<void(QWidget *parent, const QString &text)> message;
     std::function<QDateTime()> now;
     std::function<bool()> touchScreen;
+    std::function<bool(QWidget *picker, const QDate &date, const DateChosen &then)> chooseDate;
     std::function<QString(QWidget *parent, SaveRequest &request)> saveFileName;
     std::function<void(QWidget *parent, const QString &documentName, const PagePainter &paint)> print;
 };

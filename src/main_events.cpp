@@ -152,8 +152,11 @@ void TfrmMain::WireEvents()
     Connect(ShengRiDTPicker1, &QDateEdit::dateChanged, [this] { ShengRiDTPicker1Change(); });
     Connect(ShengRiDTPicker2, &QDateEdit::dateChanged, [this] { ShengRiDTPicker2Change(); });
     Connect(ZhiDingDTPicker, &QDateEdit::dateChanged, [this] { ZhiDingDTPickerChange(); });
-    for (QLineEdit *box : {EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1, EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2})
+    for (QLineEdit *box : {EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1, EdZongHe2, EdZhiLi2, EdTiLi2, EdQingXu2}) {
         Connect(box, &QLineEdit::textChanged, [this, box] { EdZongHe1Change(box); });
+        // A phone's numeric keyboard: the values are whole numbers, signed.
+        box->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    }
 
     // Result list and series boxes
     Connect(Button3, &QPushButton::clicked, [this] { Button3Click(); });
@@ -199,7 +202,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
-    if (type == QEvent::MouseMove && widget && widget->isEnabled()) {
+    // A finger on the chart shows its hint as the mouse over it does.
+    const bool pointed = type == QEvent::MouseMove || (type == QEvent::TouchBegin && watched == Chart1->viewport());
+    if (pointed && widget && widget->isEnabled()) {
         if (watched == Chart1->viewport() || qobject_cast<QToolButton *>(watched)) {
             Guarded([this, watched] { SpeedBnNewMouseMove(watched); });
             return false;
