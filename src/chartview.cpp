@@ -22,7 +22,8 @@ ChartView::ChartView(QChart *chart, QWidget *parent)
     setDragMode(QGraphicsView::NoDrag);
     viewport()->setMouseTracking(true);
     // Fingers get gestures of their own (see Touched); elsewhere the mouse's are all.
-    if (Desktop::TouchScreen())
+    m_fingers = Desktop::TouchScreen();
+    if (m_fingers)
         viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     m_holdTimer.setSingleShot(true);
     connect(&m_holdTimer, &QTimer::timeout, this, &ChartView::HeldStill);
@@ -126,7 +127,7 @@ void ChartView::focusOutEvent(QFocusEvent *event)
 
 bool ChartView::viewportEvent(QEvent *event)
 {
-    switch (event->type()) {
+    switch (m_fingers ? event->type() : QEvent::None) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
@@ -193,7 +194,7 @@ void ChartView::ScrollBy(const QPoint &delta)
 }
 
 // One finger does what the left button does; two move the curves as the right button
-// does; a finger held still asks for the context menu, as a right click does.
+// does; a finger held still and lifted asks for the context menu, as a right click does.
 void ChartView::Touched(QTouchEvent *event)
 {
     event->accept();
@@ -218,8 +219,15 @@ void ChartView::Touched(QTouchEvent *event)
         m_holdTimer.start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
         return;
     }
-    if (m_held)
+    if (m_held) {
+        // The menu opens once the finger is lifted: a popup open under the finger would
+        // take the lift as a tap on its first command.
+        if (event->type() == QEvent::TouchEnd) {
+            m_held = false;
+            emit contextMenuRequested(m_touchStart);
+        }
         return;
+    }
     if (points.size() > 1 && !m_touchScroll) {
         // A second finger turns the zoom into a scroll.
         m_holdTimer.stop();
@@ -255,7 +263,6 @@ void ChartView::HeldStill()
 {
     m_held = true;
     CancelZoom();
-    emit contextMenuRequested(m_touchStart);
 }
 
 QRectF ChartView::ChartRect(const QPoint &from, const QPoint &to) const

@@ -19,8 +19,8 @@ class QValueAxis;
 // scrolls the curves; a right click that does not move asks for the context menu. The
 // rectangle is drawn while it is dragged, a zoomed view counts in round steps, and a guide
 // line marks the day under the resting pointer. On a touch screen one finger does what
-// the left button does, two fingers move the curves, and a finger held still asks for the
-// context menu.
+// the left button does, two fingers move the curves, and a finger held still, then lifted,
+// asks for the context menu.
 class ChartView : public QChartView
 {
     Q_OBJECT
@@ -74,6 +74,7 @@ private:
     bool m_zooming = false;
     bool m_scrolling = false;
     bool m_scrollMoved = false;
+    bool m_fingers = false;  // a touch screen: the touch gestures below are on
     QTimer m_holdTimer;  // a finger held still until it runs out asks for the menu
     QPoint m_touchStart;
     qsizetype m_touchCount = 0;  // fingers down at the last touch event

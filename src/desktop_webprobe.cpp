@@ -7,12 +7,14 @@
 #include "desktop_webprobe.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QWidget>
 
 #include <emscripten/bind.h>
@@ -31,8 +33,8 @@ QString TextOf(const QWidget *widget)
     return {};
 }
 
-// [{ name, class, text, x, y, width, height, enabled, focus, window }], the shown widgets
-// of every shown window, as JSON.
+// [{ name, class, text, x, y, width, height, enabled, focus, window, checked, items }],
+// the shown widgets of every shown window, as JSON; a menu's items are its commands.
 std::string Widgets()
 {
     QJsonArray all;
@@ -45,6 +47,18 @@ std::string Widgets()
             if (!widget->isVisible())
                 continue;
             const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+            const auto *button = qobject_cast<const QAbstractButton *>(widget);
+            QJsonArray items;  // a menu's commands and their places
+            if (const auto *menu = qobject_cast<const QMenu *>(widget)) {
+                for (QAction *action : menu->actions()) {
+                    const QRect place = menu->actionGeometry(action).translated(at);
+                    items.append(QJsonObject{{QStringLiteral("text"), action->text()},
+                                             {QStringLiteral("enabled"), action->isEnabled()},
+                                             {QStringLiteral("x"), place.x()}, {QStringLiteral("y"), place.y()},
+                                             {QStringLiteral("width"), place.width()},
+                                             {QStringLiteral("height"), place.height()}});
+                }
+            }
             all.append(QJsonObject{
                 {QStringLiteral("name"), widget->objectName()},
                 {QStringLiteral("class"), QString::fromLatin1(widget->metaObject()->className())},
@@ -54,6 +68,8 @@ std::string Widgets()
                 {QStringLiteral("enabled"), widget->isEnabled()},
                 {QStringLiteral("focus"), widget->hasFocus()},
                 {QStringLiteral("window"), window->windowTitle()},
+                {QStringLiteral("checked"), button && button->isChecked()},
+                {QStringLiteral("items"), items},
             });
         }
     }

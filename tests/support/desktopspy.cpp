@@ -31,6 +31,11 @@ DesktopSpy::DesktopSpy(const QDate &today, const QTime &time)
         else
             Desktop::PrintPreview(parent, name, paint);
     };
+    hooks.touchScreen = [this] { return touchScreen; };
+    hooks.chooseDate = [this](QWidget *picker, const QDate &date, const Desktop::DateChosen &then) {
+        dateEntries.append(date);
+        return onChooseDate && onChooseDate(picker, then);
+    };
     Desktop::SetHooks(hooks);
     for (const char *scheme : {"http", "https", "mailto"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
