@@ -20,6 +20,13 @@ ChartView::ChartView(QChart *chart, QWidget *parent)
 {
     setRubberBand(QChartView::NoRubberBand);  // the gestures below replace the built-in ones
     setDragMode(QGraphicsView::NoDrag);
+    // Every change redraws the whole chart. Drawn in parts (the areas the scene reports
+    // as changed), a step with the set-up panel open left the old day labels under the
+    // new ones in the browser, and a cleared curve now and then stayed: there the frame
+    // is drawn once for several changes, and the old places of labels and curves moved
+    // more than once in between were not among the parts redrawn. A step or a curve
+    // changes most of the chart anyway.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     viewport()->setMouseTracking(true);
     // Fingers get gestures of their own (see Touched); elsewhere the mouse's are all.
     m_fingers = Desktop::TouchScreen();

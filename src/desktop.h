@@ -72,12 +72,6 @@ void OpenUrl(const QUrl &url);
 // program ends); a web page says the program has ended and how to start it again.
 void ProgramClosed();
 
-// Asks once more, a moment later, for a widget to be drawn anew in full. In a browser the
-// page now and then keeps the old picture of a change whose repaint got lost on the way
-// (a curve cleared from the chart stayed drawn); the desktop draws every change and needs
-// nothing more.
-void RepaintAgain(QWidget *widget);
-
 // The system's current date and time.
 QDateTime Now();
 

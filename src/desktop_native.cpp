@@ -160,9 +160,4 @@ void ProgramClosed()
 {
 }
 
-// The desktop draws every change.
-void RepaintAgain(QWidget *)
-{
-}
-
 } // namespace Desktop

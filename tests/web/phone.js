@@ -123,7 +123,19 @@ async function openPhone(browser, [width, height, scale]) {
     viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true,
     acceptDownloads: true, locale: 'zh-CN', timezoneId: 'Asia/Shanghai',
   });
-  await context.addInitScript(() => { window.velnariTestHooks = true; });
+  await context.addInitScript(() => {
+    window.velnariTestHooks = true;
+    // The alert tone is one oscillator a beep: counted, to be heard by the checks.
+    window.velnariBeeps = 0;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (Context) {
+      const make = Context.prototype.createOscillator;
+      Context.prototype.createOscillator = function () {
+        ++window.velnariBeeps;
+        return make.call(this);
+      };
+    }
+  });
   const page = await context.newPage();
   page.velnariErrors = [];
   page.on('pageerror', e => page.velnariErrors.push(`uncaught: ${e.message}`));
@@ -203,14 +215,12 @@ async function atSize(browser, size, pages) {
   await runByTaps(page);
   const tested = await keepShot(page, folder, '02-tested.png');
   assert.ok(distinctColours(tested) >= 50, 'a blank page after the run');
+  const mainFaults = await fingerFaults(page);
   await tap(page, 'SpeedBnNew');
   await waitForWidget(page, 'PanelLR');
   await keepShot(page, folder, '03-setup.png');
   const faults = await fingerFaults(page);
-  await tap(page, 'BnQuXiao');
-  await waitForWidget(page, 'PanelLR', false);
-  const mainFaults = await fingerFaults(page);
-  return { page, faults: [...new Set([...faults, ...mainFaults])] };
+  return { faults: [...new Set([...mainFaults, ...faults])] };
 }
 
 // The whole tour by taps, at one size.
@@ -230,6 +240,7 @@ async function tour(browser, pages, size) {
   assert.ok(!(await pageFocus(page)).textBox, 'the keyboard\'s box has the focus after a tap on the chart');
   await tap(page, 'SpeedBnNew');
   await waitForWidget(page, 'PanelLR');
+  assert.ok(!(await pageFocus(page)).textBox, 'the keyboard\'s box has the focus after a tap on a button');
   await tap(page, 'SpeedBnDingZhi');
   const valueBox = await until('a value box to be enabled', async () =>
     (await widgets(page)).find(w => w.name === 'EdZongHe1' && w.enabled));
@@ -245,6 +256,7 @@ async function tour(browser, pages, size) {
 
   // A future birthday is refused with the message a typed one gets; then a real one.
   const future = `${y + 1}-01-01`;
+  const beeps = await page.evaluate(() => window.velnariBeeps);
   await tap(page, 'ShengRiDTPicker1');
   await until('the date entry', async () => (await pageFocus(page)).id === 'velnari-date');
   await page.fill('#velnari-date', future);
@@ -253,6 +265,7 @@ async function tour(browser, pages, size) {
   const inBox = (await widgets(page)).filter(w => w.window === message.title);
   assert.ok(inBox.some(w => w.text === '不能指定未来的生日！'), `the message: ${inBox.map(w => w.text).join(' ')}`);
   await keepShot(page, folder, '01-future-birthday.png');
+  assert.equal(await page.evaluate(() => window.velnariBeeps), beeps + 1, 'the refusal came without its beep');
   const ok = inBox.find(w => w.class === 'QPushButton');
   await tap(page, ok);
   await waitForWindowGone(page, GREETING_TITLE);
