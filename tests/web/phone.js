@@ -293,6 +293,24 @@ async function tour(browser, pages, size) {
   }
   assert.equal(await title(), before, 'the steps there and back changed the caption');
 
+  // A step taken with the set-up panel open draws the new month alone: the same picture
+  // as the same month reached with the panel closed (no day labels of both months).
+  await tap(page, 'SpeedBnNew');
+  await waitForWidget(page, 'PanelLR');
+  await tap(page, 'UpBnMonth');
+  await waitForWidget(page, 'PanelLR', false);
+  await page.waitForTimeout(1000);
+  const chartArea = await widget(page, 'Chart1');
+  const withPanel = await screenshot(page);
+  await keepShot(page, folder, '00-step-from-the-panel.png');
+  await tap(page, 'DownBnMonth');
+  await waitForPicture(page, '下月', image => differingPixels(image, withPanel, chartArea) > 1000);
+  await tap(page, 'UpBnMonth');
+  await waitForPicture(page, 'the month stepped to without the panel to look the same', image =>
+    differingPixels(image, withPanel, chartArea) <= 200, 5000);
+  await tap(page, 'DownBnMonth');
+  await waitForPicture(page, '下月 back', image => differingPixels(image, withPanel, chartArea) > 1000);
+
   // The listings: 定值 and 日期 from the toolbar, each a run with its list.
   for (const mode of ['SpeedBnDingZhi', 'SpeedBnRiQi']) {
     await tap(page, 'SpeedBnNew');
