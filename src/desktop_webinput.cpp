@@ -12,6 +12,7 @@
 #include "desktop_webprobe.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QInputMethodQueryEvent>
 #include <QPointer>
 #include <QTimer>
@@ -35,6 +36,10 @@ Typing TypingOf(QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget || !widget->isEnabled())
         return {};
+    // By finger a date is set with the date entry (Desktop::ChooseDate), not typed.
+    for (QWidget *up = widget; up; up = up->parentWidget())
+        if (qobject_cast<QDateTimeEdit *>(up) && Desktop::TouchScreen())
+            return {};
     QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints | Qt::ImReadOnly);
     QCoreApplication::sendEvent(widget, &query);
     if (!query.value(Qt::ImEnabled).toBool() || query.value(Qt::ImReadOnly).toBool())
@@ -45,8 +50,9 @@ Typing TypingOf(QObject *object)
 }
 
 // Qt's text box is the text input it adds to the page's body. The box is told whether it
-// may keep the focus; when it takes it while it may not, the focus goes back to the
-// program's active window.
+// may keep the focus; when it takes it while it may not (Qt focuses it now and then on a
+// tap whatever was tapped), the focus goes back to the program's active window, and the
+// box asks for no keyboard meanwhile.
 EM_JS(void, SetTextBoxTyping, (bool takes, const char *mode), {
     const page = Module.velnariTyping || (Module.velnariTyping = { takes: false });
     const box = () => [...document.body.children].find(e => e.tagName === 'INPUT' && e.type === 'text');
@@ -74,7 +80,8 @@ EM_JS(void, SetTextBoxTyping, (bool takes, const char *mode), {
     const input = box();
     if (!input)
         return;
-    const wanted = UTF8ToString(mode);
+    // "none" keeps a phone's keyboard down should Qt focus the box for a moment.
+    const wanted = takes ? UTF8ToString(mode) : 'none';
     if (wanted)
         input.setAttribute('inputmode', wanted);
     else

@@ -125,6 +125,15 @@ async function openPhone(browser, [width, height, scale]) {
   });
   await context.addInitScript(() => {
     window.velnariTestHooks = true;
+    // Each time Qt's text box takes the focus, however briefly, asking for a keyboard
+    // (a phone raises none for inputmode "none").
+    window.velnariTextBoxFocus = 0;
+    document.addEventListener('focusin', event => {
+      const box = event.target;
+      if (box && box.tagName === 'INPUT' && box.type === 'text' && box.parentElement === document.body &&
+          box.getAttribute('inputmode') !== 'none')
+        ++window.velnariTextBoxFocus;
+    }, true);
     // The alert tone is one oscillator a beep: counted, to be heard by the checks.
     window.velnariBeeps = 0;
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -168,8 +177,11 @@ function today(page) {
 // The birthday set through the date entry a tap on the picker offers: the browser's own
 // date input, filled as a phone's date wheel leaves it. Returns the picker afterwards.
 async function enterBirthday(page, name, iso) {
+  const typed = await page.evaluate(() => window.velnariTextBoxFocus);
   await tap(page, name);
   await until('the date entry to take the focus', async () => (await pageFocus(page)).id === 'velnari-date');
+  assert.equal(await page.evaluate(() => window.velnariTextBoxFocus), typed,
+    `a tap on ${name} raised the keyboard besides the date entry`);
   await page.fill('#velnari-date', iso);
   const [y, m, d] = iso.split('-').map(Number);
   const shown = `${y}/${m}/${d}`;
@@ -235,12 +247,15 @@ async function tour(browser, pages, size) {
 
   // The keyboard's box: not after a tap on the chart or a button; a value box has it,
   // with the numeric keyboard; the chart takes it away again.
+  const focusCount = () => page.evaluate(() => window.velnariTextBoxFocus);
+  const untyped = await focusCount();
   await tap(page, 'Chart1');
   await page.waitForTimeout(300);
   assert.ok(!(await pageFocus(page)).textBox, 'the keyboard\'s box has the focus after a tap on the chart');
   await tap(page, 'SpeedBnNew');
   await waitForWidget(page, 'PanelLR');
   assert.ok(!(await pageFocus(page)).textBox, 'the keyboard\'s box has the focus after a tap on a button');
+  assert.equal(await focusCount(), untyped, 'a tap on the chart or on 开始 asked for the keyboard');
   await tap(page, 'SpeedBnDingZhi');
   const valueBox = await until('a value box to be enabled', async () =>
     (await widgets(page)).find(w => w.name === 'EdZongHe1' && w.enabled));
