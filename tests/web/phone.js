@@ -206,9 +206,10 @@ function keepShot(page, folder, name) {
 
 // ---- the checks ---------------------------------------------------------------------
 
-// At each size: the greeting by a tap, a run set up by taps, the controls' sizes and
-// places, screenshots, the text box's focus; and the size turned keeping the state.
-async function atSize(browser, size, pages) {
+// At each size: the greeting by a tap, a run set up by taps (the birthday through the date
+// entry), the controls' sizes and places (into `measured`), screenshots, and the screen
+// turned keeping the run, the caption and the open panel.
+async function atSize(browser, size, pages, measured) {
   const [width, height, scale] = size;
   const folder = path.join(shots, `phone-${width}x${height}@${scale}`);
   fs.rmSync(folder, { recursive: true, force: true });
@@ -231,8 +232,22 @@ async function atSize(browser, size, pages) {
   await tap(page, 'SpeedBnNew');
   await waitForWidget(page, 'PanelLR');
   await keepShot(page, folder, '03-setup.png');
-  const faults = await fingerFaults(page);
-  return { faults: [...new Set([...mainFaults, ...faults])] };
+  // Kept before the turn, so that a failing turn leaves the sizes reported.
+  measured.faults = [...new Set([...mainFaults, ...(await fingerFaults(page))])];
+
+  // Turned: the window follows the screen; the run and the open set-up panel stay.
+  const caption = (await qtWindows(page))[0].title;
+  await page.setViewportSize({ width: height, height: width });
+  await until('the main window to follow the turn', async () => {
+    const [main] = await qtWindows(page);
+    return main.width === height && main.height === width;
+  });
+  await keepShot(page, folder, '04-turned.png');
+  assert.equal((await qtWindows(page))[0].title, caption, 'the turn changed the caption');
+  const after = (await widgets(page)).find(w => w.name === 'ShengRiDTPicker1');
+  assert.ok(after, 'the turn closed the set-up panel');
+  const birthday = w => (w.class === 'QLineEdit' && w.text === '1990/5/17');
+  assert.ok((await widgets(page)).some(birthday), 'the turn lost the birthday');
 }
 
 // The whole tour by taps, at one size.
@@ -439,12 +454,10 @@ async function main() {
     [`the tour by taps at ${size[0]}x${size[1]}@${size[2]}`, () => tour(browser, pages, size)]);
   for (const size of SIZES) {
     const name = `${size[0]}x${size[1]}@${size[2]}`;
-    let measured;
-    checks.push([`${name}: greeting, run by taps, screenshots`, async () => {
-      measured = await atSize(browser, size, pages);
-    }]);
+    const measured = {};
+    checks.push([`${name}: greeting, run by taps, screenshots, turned`, () => atSize(browser, size, pages, measured)]);
     checks.push([`${name}: every control at least ${FINGER}x${FINGER} and on the screen`, async () => {
-      assert.ok(measured, 'not measured: the run before failed');
+      assert.ok(measured.faults, 'not measured: the run before failed');
       assert.deepEqual(measured.faults, [], `${measured.faults.length} controls:\n      ${measured.faults.join('\n      ')}`);
     }]);
   }
