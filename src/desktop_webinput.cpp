@@ -69,6 +69,7 @@ EM_JS(void, SetTextBoxTyping, (bool takes, const char *mode), {
         else if (box())
             box().blur();
     };
+    page.giveBack = giveBack;
     if (!page.watching) {
         page.watching = true;
         document.addEventListener('focusin', event => {
@@ -95,12 +96,8 @@ EM_JS(void, ListenForDates, (), {
     document.getElementById('velnari-date').addEventListener('change', event => {
         if (event.target.value)
             Module.velnariDateEntered(event.target.value);
-        const host = document.querySelector('#qt-shadow-container');
-        const windows = host && host.shadowRoot ? [...host.shadowRoot.querySelectorAll('.qt-window')] : [];
-        const active = windows.filter(w => !w.classList.contains('inactive')).pop() || windows.pop();
-        const canvas = active && active.querySelector('canvas');
-        if (canvas)
-            canvas.focus({ preventScroll: true });
+        if (Module.velnariTyping)
+            Module.velnariTyping.giveBack();
     });
 });
 
