@@ -7,6 +7,7 @@
 
 #include <QChartView>
 #include <QPoint>
+#include <QTimer>
 
 #include <memory>
 
@@ -17,7 +18,9 @@ class QValueAxis;
 // left button toward the left restores the full view, and dragging with the right button
 // scrolls the curves; a right click that does not move asks for the context menu. The
 // rectangle is drawn while it is dragged, a zoomed view counts in round steps, and a guide
-// line marks the day under the resting pointer.
+// line marks the day under the resting pointer. On a touch screen one finger does what
+// the left button does, two fingers move the curves, and a finger held still, then lifted,
+// asks for the context menu.
 class ChartView : public QChartView
 {
     Q_OBJECT
@@ -55,6 +58,12 @@ private:
     void PointAt(const QPoint &pos);
     void StopPointing();
     void CancelZoom();
+    void BeginZoom(const QPoint &pos);
+    void DragZoom(const QPoint &pos);
+    void EndZoom(const QPoint &pos);
+    void ScrollBy(const QPoint &delta);
+    void Touched(QTouchEvent *event);
+    void HeldStill();
 
     std::unique_ptr<ChartOverlay> m_overlay;
     std::unique_ptr<ZoomAxes> m_axes;
@@ -65,4 +74,10 @@ private:
     bool m_zooming = false;
     bool m_scrolling = false;
     bool m_scrollMoved = false;
+    bool m_fingers = false;  // a touch screen: the touch gestures below are on
+    QTimer m_holdTimer;  // a finger held still until it runs out asks for the menu
+    QPoint m_touchStart;
+    qsizetype m_touchCount = 0;  // fingers down at the last touch event
+    bool m_touchScroll = false;
+    bool m_held = false;
 };

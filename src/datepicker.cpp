@@ -2,9 +2,12 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #include "datepicker.h"
 
+#include "desktop.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 
@@ -86,6 +89,18 @@ void DatePicker::focusOutEvent(QFocusEvent *event)
 
 bool DatePicker::eventFilter(QObject *watched, QEvent *event)
 {
+    // On a touch screen a tap asks for the whole date at once, where the platform has an
+    // entry of its own for it; the date set goes through setDate as a typed one does.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && Desktop::TouchScreen()) {
+        QPointer<DatePicker> self(this);
+        const auto chosen = [self](const QDate &date) {
+            if (self && self->isEnabled())
+                self->setDate(date);
+        };
+        if (Desktop::ChooseDate(this, date(), minimumDate(), maximumDate(), chosen))
+            return true;
+    }
     // A click (not a drag, which selects on its own) selects the section it hit.
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText()) {

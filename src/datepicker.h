@@ -9,7 +9,8 @@
 // section was completed (and the picker moved on by itself) is not taken as a second
 // move. Any separator sign moves on to the next section, whatever the date format's is.
 // Text that comes through an input method (every typed character in a web browser, or a
-// Chinese input method's full-width digits) is taken as those keys.
+// Chinese input method's full-width digits) is taken as those keys. On a touch screen a
+// tap offers the platform's own date entry (Desktop::ChooseDate), where there is one.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT

@@ -119,6 +119,14 @@ bool TouchScreen()
     return Platform::TouchScreen();
 }
 
+bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const QDate &maximum,
+                const DateChosen &then)
+{
+    if (CurrentHooks().chooseDate)
+        return CurrentHooks().chooseDate(picker, date, then);
+    return Platform::ChooseDate(picker, date, minimum, maximum, then);
+}
+
 void SetScreenCursor(Qt::CursorShape shape)
 {
     // Only one override is ever kept, so a release always restores the controls' own cursors.

@@ -2,6 +2,7 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QKeySequence>
 #include <QList>
@@ -71,12 +72,6 @@ void OpenUrl(const QUrl &url);
 // program ends); a web page says the program has ended and how to start it again.
 void ProgramClosed();
 
-// Asks once more, a moment later, for a widget to be drawn anew in full. In a browser the
-// page now and then keeps the old picture of a change whose repaint got lost on the way
-// (a curve cleared from the chart stayed drawn); the desktop draws every change and needs
-// nothing more.
-void RepaintAgain(QWidget *widget);
-
 // The system's current date and time.
 QDateTime Now();
 
@@ -84,6 +79,15 @@ QDateTime Now();
 // then made large enough for it. False with a mouse, and on the native desktops, which
 // keep their mouse-sized controls.
 bool TouchScreen();
+
+// A date chosen by touch, without aiming at the picker's year, month and day: the
+// platform's own date entry (a phone's date wheel in the browser) opens near `picker` with
+// `date`, and `then` gets the date the user set (within `minimum` and `maximum`). Returns
+// false where the platform has no date entry of its own (the native desktops): the picker
+// is then used as it is.
+using DateChosen = std::function<void(const QDate &date)>;
+bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const QDate &maximum,
+                const DateChosen &then);
 
 // The application-wide cursor shown over all of the program's windows. Setting
 // Qt::ArrowCursor removes the override, so every control shows its own cursor again.
@@ -133,6 +137,7 @@ struct Hooks
     std::function<void(QWidget *parent, const QString &text)> message;
     std::function<QDateTime()> now;
     std::function<bool()> touchScreen;
+    std::function<bool(QWidget *picker, const QDate &date, const DateChosen &then)> chooseDate;
     std::function<QString(QWidget *parent, SaveRequest &request)> saveFileName;
     std::function<void(QWidget *parent, const QString &documentName, const PagePainter &paint)> print;
 };

@@ -49,6 +49,12 @@ bool TouchScreen()
     return false;
 }
 
+// The date pickers' own sections serve the mouse and the keyboard.
+bool ChooseDate(QWidget *, const QDate &, const QDate &, const QDate &, const DateChosen &)
+{
+    return false;
+}
+
 void AskSaveFileName(QWidget *parent, const SaveRequest &request,
                      const std::function<void(const QString &path, const SaveRequest &answered)> &then)
 {
@@ -151,11 +157,6 @@ void PrintPreview(QWidget *parent, const QString &documentName, const PagePainte
 
 // A desktop has nothing more to do: the program ends.
 void ProgramClosed()
-{
-}
-
-// The desktop draws every change.
-void RepaintAgain(QWidget *)
 {
 }
 

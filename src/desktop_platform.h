@@ -29,6 +29,10 @@ QList<QKeyCombination> KeysTakenByHost();
 // Whether a finger is the main pointer.
 bool TouchScreen();
 
+// Opens the platform's own date entry, if it has one (else returns false).
+bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const QDate &maximum,
+                const DateChosen &then);
+
 // Asks where to save, starting from `request`; `then` gets the name and the request as
 // the user left it, and is not called when the user cancels.
 void AskSaveFileName(QWidget *parent, const SaveRequest &request,

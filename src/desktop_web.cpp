@@ -7,7 +7,7 @@
 // resources and the alert is a short tone. Files go to the browser's downloads, and
 // printing is a PDF download the browser prints. Ctrl+N and Ctrl+PgUp/PgDn belong to the
 // browser, so those commands also answer Alt with the same key. The page is told when
-// the program has ended, and a chart whose repaint the page lost is drawn once more.
+// the program has ended.
 #include "desktop_platform.h"
 
 #include "chartexport.h"
@@ -18,7 +18,6 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QInputDialog>
-#include <QTimer>
 
 #include <emscripten.h>
 #include <emscripten/val.h>
@@ -164,11 +163,6 @@ void ProgramClosed()
 {
     using emscripten::val;
     val::global("window").call<void>("dispatchEvent", val::global("CustomEvent").new_(val("velnari-closed")));
-}
-
-void RepaintAgain(QWidget *widget)
-{
-    QTimer::singleShot(50, widget, [widget] { widget->update(); });
 }
 
 } // namespace Desktop

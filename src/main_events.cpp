@@ -207,8 +207,11 @@ void TfrmMain::WireSetupPanel()
     Connect(ShengRiDTPicker2, &QDateEdit::dateChanged, [this] { ShengRiDTPicker2Change(); });
     Connect(ZhiDingDTPicker, &QDateEdit::dateChanged, [this] { ZhiDingDTPickerChange(); });
     for (QLineEdit *box : std::initializer_list<QLineEdit *>{EdZongHe1, EdZhiLi1, EdTiLi1, EdQingXu1, EdZongHe2,
-                                                            EdZhiLi2, EdTiLi2, EdQingXu2})
+                                                            EdZhiLi2, EdTiLi2, EdQingXu2}) {
         Connect(box, &QLineEdit::textChanged, [this, box] { EdZongHe1Change(box); });
+        // A phone's numeric keyboard: the values are whole numbers, signed.
+        box->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    }
 
     // Dragging the panel, and the keys it handles (see eventFilter).
     for (QWidget *handle : std::initializer_list<QWidget *>{PanelLR, GroupBox1, GroupBox2})
@@ -237,7 +240,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
-    if (type == QEvent::MouseMove && widget && widget->isEnabled()) {
+    // A finger on the chart shows its hint as the mouse over it does.
+    const bool pointed = type == QEvent::MouseMove || (type == QEvent::TouchBegin && watched == Chart1->viewport());
+    if (pointed && widget && widget->isEnabled()) {
         if (watched == Chart1->viewport() || qobject_cast<QToolButton *>(watched)) {
             Guarded([this, watched] { SpeedBnNewMouseMove(watched); });
             return false;

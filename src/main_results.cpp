@@ -356,7 +356,6 @@ void TfrmMain::CheckZongHe1Click(QObject *Sender)
         return;
     if (!box->isChecked()) {
         series[tag]->clear();
-        Desktop::RepaintAgain(Chart1->viewport());
         return;
     }
 

@@ -20,7 +20,6 @@ DesktopSpy::DesktopSpy(const QDate &today, const QTime &time)
     };
     const QDateTime now(today, time);
     hooks.now = [now] { return now; };
-    hooks.touchScreen = [this] { return touchScreen; };
     hooks.saveFileName = [this](QWidget *parent, Desktop::SaveRequest &request) {
         saveRequests.append(request);
         return onSaveFile ? onSaveFile(request) : Desktop::SaveFileDialog(parent, request);
@@ -31,6 +30,11 @@ DesktopSpy::DesktopSpy(const QDate &today, const QTime &time)
             onPrint(paint);
         else
             Desktop::PrintPreview(parent, name, paint);
+    };
+    hooks.touchScreen = [this] { return touchScreen; };
+    hooks.chooseDate = [this](QWidget *picker, const QDate &date, const Desktop::DateChosen &then) {
+        dateEntries.append(date);
+        return onChooseDate && onChooseDate(picker, then);
     };
     Desktop::SetHooks(hooks);
     for (const char *scheme : {"http", "https", "mailto"})

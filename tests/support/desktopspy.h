@@ -39,8 +39,13 @@ public:
     // real print preview opens.
     int printJobs = 0;
     std::function<void(const Desktop::PagePainter &paint)> onPrint;
-    // What Desktop::TouchScreen answers: a finger as the main pointer, or a mouse.
+    // Whether a finger is the main pointer (false: a mouse), read when a widget asks.
     bool touchScreen = false;
+    // Every date entry asked for by touch (the picker, its date); `onChooseDate` answers
+    // it as the platform's would: true with the chosen date handed to `then`, or false
+    // for a platform without one (the default).
+    QList<QDate> dateEntries;
+    std::function<bool(QWidget *picker, const Desktop::DateChosen &then)> onChooseDate;
     // Real modal dialogs that the guard found open and closed.
     QStringList unexpectedDialogs;
 

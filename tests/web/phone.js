@@ -1,0 +1,502 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
+//
+// Velnari's web page on phones and a tablet, used by touch alone: Chromium's device
+// emulation (a mobile viewport, touch events only; no mouse event is sent), at the sizes
+// of SIZES. Run by check.sh:
+//   node phone.js URL
+// The program's widgets are found and measured through the page's widget probe (the
+// page opened with velnariTestHooks set answers window.velnariWidgets()). Screenshots go
+// to build-web/shots/phone-WxH@S/. Prints one line a check and, last, "N passed, N
+// failed"; exits non-zero on any failure.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const {
+  assert, root, shots, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting,
+  MAIN_TITLE, GREETING_TITLE, STEP_TIMEOUT, screenshot, differingPixels, distinctColours, waitForPicture,
+} = require('./lib');
+
+const url = process.argv[2];
+if (!url) {
+  console.error('usage: node phone.js URL');
+  process.exit(2);
+}
+const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
+
+// [width, height, device pixel ratio] in CSS pixels: phones upright, a phone across, a tablet.
+const SIZES = [[390, 844, 3], [412, 915, 2.625], [360, 640, 2], [844, 390, 3], [820, 1180, 2]];
+// The least a finger is given to hit, in CSS pixels.
+const FINGER = 40;
+// How long a finger rests for the context menu, in milliseconds: past Qt's press-and-hold.
+const LONG_PRESS = 1200;
+
+// ---- the program's widgets ----------------------------------------------------------
+
+// The shown widgets: [{ name, class, text, x, y, width, height, enabled, focus, window,
+// checked, items }] in page pixels.
+async function widgets(page) {
+  return JSON.parse(await page.evaluate(() => window.velnariWidgets()));
+}
+
+async function widget(page, name) {
+  const found = (await widgets(page)).find(w => w.name === name);
+  assert.ok(found, `no widget ${name} shown`);
+  return found;
+}
+
+function middle(w) {
+  return [w.x + w.width / 2, w.y + w.height / 2];
+}
+
+// A tap on the widget called `name` (or on a widget found already).
+async function tap(page, target) {
+  const w = typeof target === 'string' ? await widget(page, target) : target;
+  const [x, y] = middle(w);
+  await page.touchscreen.tap(x, y);
+  return w;
+}
+
+// The first shown widget whose text is `text`, in the window whose title matches.
+async function waitForWidget(page, name, shown = true) {
+  return until(`${name} to be ${shown ? 'shown' : 'gone'}`, async () => {
+    const found = (await widgets(page)).some(w => w.name === name);
+    return found === shown;
+  });
+}
+
+// What has the page's focus: the element (through Qt's shadow root) and its inputmode.
+function pageFocus(page) {
+  return page.evaluate(() => {
+    let element = document.activeElement;
+    while (element && element.shadowRoot && element.shadowRoot.activeElement)
+      element = element.shadowRoot.activeElement;
+    const textBox = [...document.body.children].find(e => e.tagName === 'INPUT' && e.type === 'text');
+    return { tag: element ? element.tagName : '', textBox: !!textBox && element === textBox,
+      inputmode: textBox ? textBox.getAttribute('inputmode') || '' : '', id: element ? element.id : '' };
+  });
+}
+
+// A finger put down, moved in steps and lifted (one or two fingers), through the DevTools
+// protocol's touch events: Chromium makes the pointer and touch events a phone sends.
+async function drag(page, fingers, holdMs = 0) {
+  const cdp = await page.context().newCDPSession(page);
+  const points = step => fingers.map(([from, to], id) => ({
+    x: from[0] + (to[0] - from[0]) * step, y: from[1] + (to[1] - from[1]) * step, id }));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points(0) });
+  if (holdMs)
+    await page.waitForTimeout(holdMs);
+  for (let k = 1; k <= 8; ++k) {
+    if (!holdMs)
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points(k / 8) });
+    await page.waitForTimeout(30);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// The controls a finger must hit that are too small or not wholly on the screen.
+async function fingerFaults(page) {
+  const { width, height } = page.velnariSize;
+  const targets = ['QToolButton', 'QPushButton', 'QCheckBox', 'QRadioButton', 'QDateEdit', 'QLineEdit'];
+  const all = await widgets(page);
+  // A date picker's own line edit is measured as the picker.
+  const pickers = all.filter(w => w.class === 'DatePicker');
+  return all.filter(w => w.enabled && (targets.includes(w.class) || w.class === 'DatePicker'))
+    .filter(w => !(w.class === 'QLineEdit' && pickers.some(p => w.x >= p.x && w.y >= p.y &&
+      w.x + w.width <= p.x + p.width && w.y + w.height <= p.y + p.height)))
+    .map(w => {
+      const faults = [];
+      if (w.width < FINGER || w.height < FINGER)
+        faults.push(`${w.width}x${w.height}`);
+      if (w.x < 0 || w.y < 0 || w.x + w.width > width || w.y + w.height > height)
+        faults.push(`at ${w.x},${w.y} off the ${width}x${height} screen`);
+      return faults.length ? `${w.name || w.class} ${JSON.stringify(w.text)}: ${faults.join(', ')}` : null;
+    })
+    .filter(Boolean);
+}
+
+// ---- pages --------------------------------------------------------------------------
+
+async function openPhone(browser, [width, height, scale]) {
+  const context = await browser.newContext({
+    viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true,
+    acceptDownloads: true, locale: 'zh-CN', timezoneId: 'Asia/Shanghai',
+  });
+  await context.addInitScript(() => {
+    window.velnariTestHooks = true;
+    // Each time Qt's text box takes the focus, however briefly, asking for a keyboard
+    // (a phone raises none for inputmode "none").
+    window.velnariTextBoxFocus = 0;
+    document.addEventListener('focusin', event => {
+      const box = event.target;
+      if (box && box.tagName === 'INPUT' && box.type === 'text' && box.parentElement === document.body &&
+          box.getAttribute('inputmode') !== 'none')
+        ++window.velnariTextBoxFocus;
+    }, true);
+    // The alert tone is one oscillator a beep: counted, to be heard by the checks.
+    window.velnariBeeps = 0;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (Context) {
+      const make = Context.prototype.createOscillator;
+      Context.prototype.createOscillator = function () {
+        ++window.velnariBeeps;
+        return make.call(this);
+      };
+    }
+  });
+  const page = await context.newPage();
+  page.velnariErrors = [];
+  page.on('pageerror', e => page.velnariErrors.push(`uncaught: ${e.message}`));
+  page.on('console', m => {
+    if (m.type() === 'error')
+      page.velnariErrors.push(`console error: ${m.text()}`);
+  });
+  page.velnariSize = { width, height, scale };
+  return page;
+}
+
+// The page up to the main window, the greeting closed by a tap on its button.
+async function loadPastGreeting(page) {
+  await loadToGreeting(page, url);
+  const greeting = await waitForWindow(page, GREETING_TITLE);
+  const ok = (await widgets(page)).find(w => w.window === GREETING_TITLE && w.class === 'QPushButton');
+  assert.ok(ok, 'the greeting has no button');
+  await tap(page, ok);
+  await waitForWindowGone(page, GREETING_TITLE);
+  return greeting;
+}
+
+function today(page) {
+  return page.evaluate(() => {
+    const d = new Date();
+    return [d.getFullYear(), d.getMonth() + 1, d.getDate()];
+  });
+}
+
+// The birthday set through the date entry a tap on the picker offers: the browser's own
+// date input, filled as a phone's date wheel leaves it. Returns the picker afterwards.
+async function enterBirthday(page, name, iso) {
+  const typed = await page.evaluate(() => window.velnariTextBoxFocus);
+  await tap(page, name);
+  await until('the date entry to take the focus', async () => (await pageFocus(page)).id === 'velnari-date');
+  assert.equal(await page.evaluate(() => window.velnariTextBoxFocus), typed,
+    `a tap on ${name} raised the keyboard besides the date entry`);
+  await page.fill('#velnari-date', iso);
+  const [y, m, d] = iso.split('-').map(Number);
+  const shown = `${y}/${m}/${d}`;
+  return until(`${name} to read ${shown}`, async () => {
+    const picker = (await widgets(page)).find(w => w.class === 'QLineEdit' && w.text === shown);
+    return picker || null;
+  });
+}
+
+// A test run set up by taps: 开始, person 1's birthday through the date entry, 测试.
+async function runByTaps(page, birthday = '1990-05-17') {
+  await tap(page, 'SpeedBnNew');
+  await waitForWidget(page, 'PanelLR');
+  await enterBirthday(page, 'ShengRiDTPicker1', birthday);
+  await tap(page, 'BnCeShi');
+  await waitForWidget(page, 'PanelLR', false);
+}
+
+function keepShot(page, folder, name) {
+  return screenshot(page, path.join(folder, name));
+}
+
+// ---- the checks ---------------------------------------------------------------------
+
+// At each size: the greeting by a tap, a run set up by taps (the birthday through the date
+// entry), the controls' sizes and places (into `measured`), screenshots, and the screen
+// turned keeping the run, the caption and the open panel.
+async function atSize(browser, size, pages, measured) {
+  const [width, height, scale] = size;
+  const folder = path.join(shots, `phone-${width}x${height}@${scale}`);
+  fs.rmSync(folder, { recursive: true, force: true });
+  fs.mkdirSync(folder, { recursive: true });
+  const page = await openPhone(browser, size);
+  pages.push(page);
+  await loadToGreeting(page, url);
+  await keepShot(page, folder, '01-greeting.png');
+  await loadPastGreeting(page);
+
+  // The main window fills the screen, and the keyboard's box has not the focus.
+  const main = (await qtWindows(page)).find(w => MAIN_TITLE.test(w.title));
+  assert.ok(main && main.width === width && main.height === height, `the main window: ${JSON.stringify(main)}`);
+  assert.ok(!(await pageFocus(page)).textBox, 'the keyboard\'s box has the focus after the greeting');
+
+  await runByTaps(page);
+  const tested = await keepShot(page, folder, '02-tested.png');
+  assert.ok(distinctColours(tested) >= 50, 'a blank page after the run');
+  const mainFaults = await fingerFaults(page);
+  await tap(page, 'SpeedBnNew');
+  await waitForWidget(page, 'PanelLR');
+  await keepShot(page, folder, '03-setup.png');
+  // Kept before the turn, so that a failing turn leaves the sizes reported.
+  measured.faults = [...new Set([...mainFaults, ...(await fingerFaults(page))])];
+
+  // Turned: the window follows the screen; the run and the open set-up panel stay.
+  const caption = (await qtWindows(page))[0].title;
+  await page.setViewportSize({ width: height, height: width });
+  await until('the main window to follow the turn', async () => {
+    const [main] = await qtWindows(page);
+    return main.width === height && main.height === width;
+  });
+  await keepShot(page, folder, '04-turned.png');
+  assert.equal((await qtWindows(page))[0].title, caption, 'the turn changed the caption');
+  const after = (await widgets(page)).find(w => w.name === 'ShengRiDTPicker1');
+  assert.ok(after, 'the turn closed the set-up panel');
+  const birthday = w => (w.class === 'QLineEdit' && w.text === '1990/5/17');
+  assert.ok((await widgets(page)).some(birthday), 'the turn lost the birthday');
+}
+
+// The whole tour by taps, at one size.
+async function tour(browser, pages, size) {
+  const page = await openPhone(browser, size);
+  pages.push(page);
+  const folder = path.join(shots, `phone-tour-${size[0]}x${size[1]}@${size[2]}`);
+  fs.rmSync(folder, { recursive: true, force: true });
+  fs.mkdirSync(folder, { recursive: true });
+  await loadPastGreeting(page);
+  const [y, m, d] = await today(page);
+
+  // The keyboard's box: not after a tap on the chart or a button; a value box has it,
+  // with the numeric keyboard; the chart takes it away again.
+  const focusCount = () => page.evaluate(() => window.velnariTextBoxFocus);
+  const untyped = await focusCount();
+  await tap(page, 'Chart1');
+  await page.waitForTimeout(300);
+  assert.ok(!(await pageFocus(page)).textBox, 'the keyboard\'s box has the focus after a tap on the chart');
+  await tap(page, 'SpeedBnNew');
+  await waitForWidget(page, 'PanelLR');
+  assert.ok(!(await pageFocus(page)).textBox, 'the keyboard\'s box has the focus after a tap on a button');
+  assert.equal(await focusCount(), untyped, 'a tap on the chart or on 开始 asked for the keyboard');
+  await tap(page, 'SpeedBnDingZhi');
+  const valueBox = await until('a value box to be enabled', async () =>
+    (await widgets(page)).find(w => w.name === 'EdZongHe1' && w.enabled));
+  await tap(page, valueBox);
+  const typing = await until('the keyboard\'s box to take the focus', async () => {
+    const f = await pageFocus(page);
+    return f.textBox && f;
+  });
+  assert.equal(typing.inputmode, 'numeric', 'the value box asks for no numeric keyboard');
+  await tap(page, 'RadioBnOne');
+  await page.waitForTimeout(300);
+  assert.ok(!(await pageFocus(page)).textBox, 'the keyboard\'s box keeps the focus after a tap on a radio button');
+
+  // A future birthday is refused with the message a typed one gets; then a real one.
+  const future = `${y + 1}-01-01`;
+  const beeps = await page.evaluate(() => window.velnariBeeps);
+  await tap(page, 'ShengRiDTPicker1');
+  await until('the date entry', async () => (await pageFocus(page)).id === 'velnari-date');
+  await page.fill('#velnari-date', future);
+  // The message box (titled like the program), with the text a typed date gets.
+  const message = await waitForWindow(page, GREETING_TITLE);
+  const inBox = (await widgets(page)).filter(w => w.window === message.title);
+  assert.ok(inBox.some(w => w.text === '不能指定未来的生日！'), `the message: ${inBox.map(w => w.text).join(' ')}`);
+  await keepShot(page, folder, '01-future-birthday.png');
+  assert.equal(await page.evaluate(() => window.velnariBeeps), beeps + 1, 'the refusal came without its beep');
+  const ok = inBox.find(w => w.class === 'QPushButton');
+  await tap(page, ok);
+  await waitForWindowGone(page, GREETING_TITLE);
+  await until('the picker back on today', async () =>
+    (await widgets(page)).some(w => w.class === 'QLineEdit' && w.text === `${y}/${m}/${d}`));
+  await enterBirthday(page, 'ShengRiDTPicker1', '1990-05-17');
+  await tap(page, 'BnCeShi');
+  await waitForWidget(page, 'PanelLR', false);
+
+  // The toolbar by taps: the list and its 关闭, the steps, the spans.
+  await tap(page, 'SpeedBnLieBiao');
+  await waitForWidget(page, 'PanelMemo');
+  await tap(page, 'Button3');
+  await waitForWidget(page, 'PanelMemo', false);
+  // The main window's caption names the mode and the period.
+  const title = async () => (await qtWindows(page))[0].title;
+  const before = await title();
+  for (const [step, back] of [['DownBnMonth', 'UpBnMonth'], ['DownBnYear', 'UpBnYear']]) {
+    const plot = await widget(page, 'Chart1');
+    const start = await screenshot(page);
+    await tap(page, step);
+    await waitForPicture(page, `${step} to change the chart`, image => differingPixels(image, start, plot) > 1000);
+    await tap(page, back);
+    await waitForPicture(page, `${back} to bring the chart back`, image => differingPixels(image, start, plot) <= 200);
+  }
+  assert.equal(await title(), before, 'the steps there and back changed the caption');
+
+  // A step taken with the set-up panel open draws the new month alone: the same picture
+  // as the same month reached with the panel closed (no day labels of both months).
+  await tap(page, 'SpeedBnNew');
+  await waitForWidget(page, 'PanelLR');
+  await tap(page, 'UpBnMonth');
+  await waitForWidget(page, 'PanelLR', false);
+  await page.waitForTimeout(1000);
+  const chartArea = await widget(page, 'Chart1');
+  const withPanel = await screenshot(page);
+  await keepShot(page, folder, '00-step-from-the-panel.png');
+  await tap(page, 'DownBnMonth');
+  await waitForPicture(page, '下月', image => differingPixels(image, withPanel, chartArea) > 1000);
+  await tap(page, 'UpBnMonth');
+  await waitForPicture(page, 'the month stepped to without the panel to look the same', image =>
+    differingPixels(image, withPanel, chartArea) <= 200, 5000);
+  await tap(page, 'DownBnMonth');
+  await waitForPicture(page, '下月 back', image => differingPixels(image, withPanel, chartArea) > 1000);
+
+  // The listings: 定值 and 日期 from the toolbar, each a run with its list.
+  for (const mode of ['SpeedBnDingZhi', 'SpeedBnRiQi']) {
+    await tap(page, 'SpeedBnNew');
+    await waitForWidget(page, 'PanelLR');
+    await tap(page, mode);
+    await tap(page, 'BnCeShi');
+    await waitForWidget(page, 'PanelMemo');
+    await tap(page, 'Button3');
+    await waitForWidget(page, 'PanelMemo', false);
+  }
+  await tap(page, 'SpeedBnNew');
+  await waitForWidget(page, 'PanelLR');
+  await tap(page, 'SpeedBnBiaoZhun');
+  await tap(page, 'BnCeShi');
+  await waitForWidget(page, 'PanelLR', false);
+
+  // A curve hidden and shown by a tap on its box.
+  const box = await widget(page, 'CheckZhiLi1');
+  assert.ok(box.checked, '智力（1）is not ticked after a run');
+  await tap(page, box);
+  await until('智力（1）to be unticked', async () => !(await widget(page, 'CheckZhiLi1')).checked);
+  await tap(page, 'CheckZhiLi1');
+  await until('智力（1）to be ticked again', async () => (await widget(page, 'CheckZhiLi1')).checked);
+
+  // The chart's gestures: one finger to the lower right zooms, to the left restores; two
+  // fingers move the curves.
+  const chart = await widget(page, 'Chart1');
+  const plot = { x: chart.x + 60, y: chart.y + 60, width: chart.width - 80, height: chart.height - 120 };
+  const full = await screenshot(page);
+  const at = (fx, fy) => [plot.x + plot.width * fx, plot.y + plot.height * fy];
+  await drag(page, [[at(0.2, 0.2), at(0.6, 0.6)]]);
+  await waitForPicture(page, 'the zoom', image => differingPixels(image, full, plot) > 1000);
+  await keepShot(page, folder, '02-zoomed.png');
+  await drag(page, [[at(0.6, 0.5), at(0.2, 0.5)]]);
+  await waitForPicture(page, 'the full view again', image => differingPixels(image, full, plot) <= 200);
+  await drag(page, [[at(0.4, 0.4), at(0.7, 0.4)], [at(0.4, 0.6), at(0.7, 0.6)]]);
+  await waitForPicture(page, 'the curves moved by two fingers', image => differingPixels(image, full, plot) > 1000);
+  await drag(page, [[at(0.6, 0.5), at(0.2, 0.5)]]);
+  await waitForPicture(page, 'the full view after the move', image => differingPixels(image, full, plot) <= 200);
+  const hint = await widget(page, 'Chart1').then(() => widgets(page))
+    .then(all => all.find(w => w.class === 'QLabel' && w.text.includes('操作提示：单指')));
+  assert.ok(hint, 'the status bar names no touch gestures');
+
+  // A long press: the context menu, and its save command.
+  await drag(page, [[at(0.5, 0.5), at(0.5, 0.5)]], LONG_PRESS);
+  const menu = await until('the context menu', async () => (await widgets(page)).find(w => w.class === 'QMenu'));
+  await keepShot(page, folder, '03-menu.png');
+  const save = menu.items.find(item => item.text.replace(/&/g, '').startsWith('保存图表'));
+  assert.ok(save, `no save command in the menu: ${menu.items.map(i => i.text).join(', ')}`);
+  await page.waitForTimeout(400);
+  await tap(page, save);
+  await waitForWindow(page, '保存图表');
+  await keepShot(page, folder, '04-save.png');
+  const cancel = (await widgets(page)).find(w => w.window === '保存图表' && w.class === 'QPushButton' && w.text.includes('取消'));
+  assert.ok(cancel, 'the save box has no 取消');
+  await tap(page, cancel);
+  await waitForWindowGone(page, '保存图表');
+
+  // About and Help, opened and closed by taps.
+  await tap(page, 'SpeedBnAbout');
+  const about = await until('About', async () => (await qtWindows(page)).find(w => w.title.startsWith('关于')));
+  await keepShot(page, folder, '05-about.png');
+  const aboutOk = (await widgets(page)).find(w => w.window === about.title && w.class === 'QPushButton');
+  assert.ok(aboutOk, 'About has no button');
+  await tap(page, aboutOk);
+  await waitForWindowGone(page, about.title);
+  await tap(page, 'SpeedBnHelp');
+  const help = await until('Help', async () => (await qtWindows(page)).find(w => w.title.includes('帮助')));
+  await keepShot(page, folder, '06-help.png');
+  const helpClose = (await widgets(page)).find(w => w.window === help.title && w.class === 'QPushButton');
+  if (helpClose)
+    await tap(page, helpClose);
+  else
+    await page.touchscreen.tap(help.x + help.width - 12, help.y + 12);
+  await waitForWindowGone(page, help.title);
+
+  // Turned across and back: the run, the period and the open panel stay.
+  await tap(page, 'SpeedBnLieBiao');
+  await waitForWidget(page, 'PanelMemo');
+  const state = await title();
+  const [w, h] = size;
+  await page.setViewportSize({ width: h, height: w });
+  await until('the main window to follow the turn', async () =>
+    (await qtWindows(page)).some(x => x.title === state && x.width === h && x.height === w));
+  await keepShot(page, folder, '07-turned.png');
+  assert.equal(await title(), state, 'the turn changed the caption');
+  assert.ok((await widgets(page)).some(x => x.name === 'PanelMemo'), 'the turn closed the list');
+  await page.setViewportSize({ width: w, height: h });
+  await until('the main window to turn back', async () =>
+    (await qtWindows(page)).some(x => x.title === state && x.width === w && x.height === h));
+  assert.ok((await widgets(page)).some(x => x.name === 'PanelMemo'), 'turning back closed the list');
+
+  // Nothing stored.
+  const stored = await page.evaluate(async () => ({
+    localStorage: Object.keys(localStorage), sessionStorage: Object.keys(sessionStorage),
+    indexedDB: (await indexedDB.databases()).map(db => db.name),
+  }));
+  for (const [where, what] of Object.entries(stored))
+    assert.deepEqual(what, [], `the page left something in ${where}`);
+
+  // 退出 by a tap ends the program.
+  await tap(page, 'SpeedBnClose');
+  await page.waitForFunction(() => document.body.dataset.state === 'stopped', null, { timeout: STEP_TIMEOUT });
+}
+
+async function main() {
+  const browser = await launch();
+  const pages = [];
+  // The tour on the tablet and on a phone upright.
+  const checks = [SIZES[4], SIZES[0]].map(size =>
+    [`the tour by taps at ${size[0]}x${size[1]}@${size[2]}`, () => tour(browser, pages, size)]);
+  for (const size of SIZES) {
+    const name = `${size[0]}x${size[1]}@${size[2]}`;
+    const measured = {};
+    checks.push([`${name}: greeting, run by taps, screenshots, turned`, () => atSize(browser, size, pages, measured)]);
+    checks.push([`${name}: every control at least ${FINGER}x${FINGER} and on the screen`, async () => {
+      assert.ok(measured.faults, 'not measured: the run before failed');
+      assert.deepEqual(measured.faults, [], `${measured.faults.length} controls:\n      ${measured.faults.join('\n      ')}`);
+    }]);
+  }
+  checks.push(['no uncaught error and no console error in all the above', async () => {
+    const errors = pages.flatMap(page => page.velnariErrors);
+    assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
+  }]);
+  let passed = 0, failed = 0;
+  const only = process.env.VELNARI_PHONE_ONLY;
+  for (const [name, run] of checks.filter(([name]) => !only || name.includes(only))) {
+    const started = Date.now();
+    try {
+      if (Date.now() > deadline)
+        throw new Error('not run: out of time');
+      await run();
+      ++passed;
+      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (e) {
+      ++failed;
+      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
+      const last = pages.filter(p => !p.isClosed()).pop();
+      if (last) {
+        const file = path.join(shots, 'failed', `phone-${name.replace(/[^\w.-]+/g, '-')}.png`);
+        fs.mkdirSync(path.dirname(file), { recursive: true });
+        if (await last.screenshot({ path: file, timeout: 10000 }).then(() => true, () => false))
+          console.log(`        screenshot: ${path.relative(root, file)}`);
+      }
+    }
+    for (const page of pages)
+      if (!page.isClosed())
+        await page.context().close().catch(() => {});
+  }
+  await browser.close();
+  console.log(`${passed} passed, ${failed} failed`);
+  return failed === 0 ? 0 : 1;
+}
+
+main().then(code => process.exit(code), e => {
+  console.error(e);
+  console.log('0 passed, 1 failed');
+  process.exit(1);
+});
