@@ -45,7 +45,7 @@ kit_pack=${VELNARI_WEB_KIT:-$root/../shared/wasm-kit/qt-6.8.2-wasm-singlethread.
 # drawn from the program's (rsvg-convert).
 build_packages=(cmake ninja-build emscripten nodejs qt6-base-dev qt6-base-dev-tools
                 qt6-base-private-dev qt6-l10n-tools qt6-translations-l10n python3 python3-fonttools
-                fonts-noto-cjk fonts-arphic-ukai fonts-dejavu-core brotli librsvg2-bin)
+                fonts-noto-cjk fonts-arphic-ukai fonts-dejavu-core brotli librsvg2-bin zopfli)
 
 . "$root/scripts/kit-cache.sh"
 

@@ -30,7 +30,7 @@ EM_JS(void, PlayAlertTone, (), {
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context)
             return;
-        const audio = Module.velnariAudio || (Module.velnariAudio = new Context());
+        const audio = Module['velnariAudio'] || (Module['velnariAudio'] = new Context());
         const tone = audio.createOscillator();
         const level = audio.createGain();
         tone.frequency.value = 880;

@@ -54,7 +54,7 @@ Typing TypingOf(QObject *object)
 // tap whatever was tapped), the focus goes back to the program's active window, and the
 // box asks for no keyboard meanwhile.
 EM_JS(void, SetTextBoxTyping, (bool takes, const char *mode), {
-    const page = Module.velnariTyping || (Module.velnariTyping = { takes: false });
+    const page = Module['velnariTyping'] || (Module['velnariTyping'] = { takes: false });
     const box = () => [...document.body.children].find(e => e.tagName === 'INPUT' && e.type === 'text');
     const canvas = () => {
         const host = document.querySelector('#qt-shadow-container');
@@ -65,7 +65,7 @@ EM_JS(void, SetTextBoxTyping, (bool takes, const char *mode), {
     const giveBack = () => {
         const target = canvas();
         if (target)
-            target.focus({ preventScroll: true });
+            target.focus({ 'preventScroll': true });
         else if (box())
             box().blur();
     };
@@ -95,9 +95,9 @@ EM_JS(void, SetTextBoxTyping, (bool takes, const char *mode), {
 EM_JS(void, ListenForDates, (), {
     document.getElementById('velnari-date').addEventListener('change', event => {
         if (event.target.value)
-            Module.velnariDateEntered(event.target.value);
-        if (Module.velnariTyping)
-            Module.velnariTyping.giveBack();
+            Module['velnariDateEntered'](event.target.value);
+        if (Module['velnariTyping'])
+            Module['velnariTyping'].giveBack();
     });
 });
 
@@ -178,7 +178,7 @@ bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const 
     // the focused input, which a phone answers with its date wheel.
     EM_ASM({
         try {
-            document.getElementById('velnari-date').showPicker();
+            document.getElementById('velnari-date')['showPicker']();
         } catch (e) {
         }
     });

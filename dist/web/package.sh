@@ -11,7 +11,7 @@
 # service worker and its list of the site's files (files.py), and licenses/ (Velnari's GPL,
 # Qt's, and the fonts'); the page, the scripts and the program also compressed beside
 # themselves (.br, .gz) for servers that send those as they are. Runs in the build system
-# (brotli, gzip, rsvg-convert).
+# (brotli, gzip, rsvg-convert, zopflipng).
 set -euo pipefail
 src=$1 build=$2 kit=$3 out=$4
 rm -rf "$out"
@@ -33,6 +33,11 @@ rsvg-convert -w 512 -h 512 -o "$out/velnari-512.png" "$icon"
   sed '1d;$d' "$icon"
   echo '</g></svg>'
 } | rsvg-convert -w 512 -h 512 -o "$out/velnari-maskable-512.png"
+# The same pixels in fewer bytes: a first visit fetches these too.
+for png in velnari-192.png velnari-512.png velnari-maskable-512.png; do
+  zopflipng -y -m "$out/$png" "$out/$png.min" >/dev/null
+  mv "$out/$png.min" "$out/$png"
+done
 # Colours of the program's own palette: the window's face and the highlight.
 cat >"$out/velnari.webmanifest" <<'JSON'
 {
