@@ -2,10 +2,12 @@
 # Copyright (C) 2001-2026 The Velnari developers
 #
 # Sourced by scripts/windows.sh and scripts/web.sh: the pinned Qt kits and the Debian 13
-# build systems they keep in /var/cache/velnari/. Each expects `root` (the source tree)
-# and a `die` function.
+# build systems they keep in /var/cache/velnari/. Each expects `root` (the source tree).
 
 kit_cache=/var/cache/velnari
+
+die() { echo "$(basename "$0"): $*" >&2; exit 1; }
+step() { echo "== $*"; }
 
 # unpacked_kit PACK SHA256 NAME HINT: the folder NAME/ of PACK, checked against SHA256 and
 # unpacked once into the cache (printed); HINT says where a missing pack comes from.
@@ -41,5 +43,19 @@ build_system() {
     mv "$tmp/system" "$sys"
     rmdir "$tmp"
   fi
+  echo "$sys"
+}
+
+# prepare_build WHAT SETUP-OPTION PURPOSE HINT: what the host needs (scripts/setup.sh with
+# SETUP-OPTION), then the Qt kit for WHAT and the build system, in `kit` and `sys`. Expects
+# the pinned kit in `kit_pack`, `kit_sha256` and `kit_name`, the system's packages in
+# `build_packages`; HINT says where a missing pack comes from.
+prepare_build() {
+  "$root/scripts/setup.sh" "$2"
+  step "The Qt kit for $1"
+  kit=$(unpacked_kit "$kit_pack" "$kit_sha256" "$kit_name" "$4")
+  echo "$kit"
+  step "The Debian 13 build system"
+  sys=$(build_system "$3" "${build_packages[@]}")
   echo "$sys"
 }

@@ -23,46 +23,19 @@ pack=qt-6.8.2-wasm-singlethread
 [ "$(id -u)" -eq 0 ] || { echo "web-kit.sh: needs root" >&2; exit 2; }
 mkdir -p "$out"; out=$(cd "$out" && pwd)
 
-sums="42474c535ecc81da835dcc8b55a46dc3dd17f2ab04836ee56ca70ce2584a3925  qtcharts-everywhere-src-6.8.0.tar.xz
-dd2b1c1afd0ed25149cdfe12041bf92a5a255bf717c04856d2c00322d9c8b50f  qtsvg-everywhere-src-6.8.0.tar.xz"
-
-sys=$(mktemp -d "${TMPDIR:-/var/tmp}/velnari-webkit.XXXXXX")/system
-system() { "$root/scripts/debian-system.sh" "$@"; }
-cleanup() { system remove "$sys" || true; rmdir "$(dirname "$sys")" 2>/dev/null || true; }
-trap cleanup EXIT
+. "$root/scripts/kit-recipe.sh"
 
 started=$SECONDS
-system create "$sys" trixie build-essential cmake ninja-build dpkg-dev xz-utils perl python3 \
+kit_system webkit build-essential cmake ninja-build dpkg-dev xz-utils perl python3 \
   emscripten nodejs qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
-mkdir -p "$sys/kit/src"
-if [ -n "$tarballs" ]; then
-  cp "$tarballs"/qt{svg,charts}-everywhere-src-6.8.0.tar.xz "$sys/kit/src/" 2>/dev/null || true
-fi
-echo "$sums" >"$sys/kit/src/SHA256SUMS"
 
 system run "$sys" -- bash -euxo pipefail -c '
 P=/opt/$1
 host="-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake"
 em=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 emcc --version | head -n 1
-sed -n "s/^deb /deb-src /p" /etc/apt/sources.list >/etc/apt/sources.list.d/sources.list
-sed -n "s/^deb \([^ ]*\) trixie main$/deb-src \1 bookworm main/p" /etc/apt/sources.list >>/etc/apt/sources.list.d/sources.list
-apt-get update -qq
-mkdir -p /build && cd /build
-apt-get source -qq qt6-base
-mv qt6-base-6.8.2*/ qtbase-src
-apt-get source -qq libjpeg-turbo=1:2.1.5-2
-mv libjpeg-turbo-2.1.5/ jpeg-src
-for m in svg charts; do
-  if apt-get source -qq qt6-$m; then
-    mv qt6-$m-*/ qt$m-src
-  else
-    echo "The archive serves no source of qt6-$m: taking the release tarball"
-    (cd /kit/src && grep "qt$m-" SHA256SUMS | sha256sum -c -)
-    mkdir qt$m-src
-    tar -xf /kit/src/qt$m-everywhere-src-6.8.0.tar.xz -C qt$m-src --strip-components=1
-  fi
-done
+bash /kit/kit-sources.sh
+cd /build
 # Debian turns the automatic linking of plugins off, which suits its shared Qt; a static
 # Qt without it links a program with no platform plugin at all.
 patch -R -p1 -d qtbase-src <qtbase-src/debian/patches/enable_skip_plugins.patch
@@ -108,7 +81,5 @@ cp jpeg-src/LICENSE.md jpeg-src/README.ijg $P/licenses/libjpeg-turbo/
 cp jpeg-src/debian/copyright $P/licenses/libjpeg-turbo/debian-copyright
 ' _ "$name"
 
-tar -C "$sys/opt" --sort=name --mtime=2025-01-31 --owner=0 --group=0 --numeric-owner -cf - "$name" |
-  xz -9 -T2 >"$out/$pack.tar.xz"
-(cd "$out" && sha256sum "$pack.tar.xz")
+kit_pack "$name" "$pack"
 echo "web-kit.sh: $out/$pack.tar.xz in $(( (SECONDS - started) / 60 )) min"

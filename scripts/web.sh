@@ -44,19 +44,9 @@ build_packages=(cmake ninja-build emscripten nodejs qt6-base-dev qt6-base-dev-to
                 qt6-base-private-dev qt6-l10n-tools qt6-translations-l10n python3 python3-fonttools
                 fonts-noto-cjk fonts-arphic-ukai fonts-dejavu-core brotli)
 
-die() { echo "web.sh: $*" >&2; exit 1; }
-step() { echo "== $*"; }
 . "$root/scripts/kit-cache.sh"
 
-"$root/scripts/setup.sh" --web
-
-step "The Qt kit for WebAssembly"
-kit=$(unpacked_kit "$kit_pack" "$kit_sha256" "$kit_name" "it comes from ../shared/wasm-kit/, or scripts/web-kit.sh builds one")
-echo "$kit"
-
-step "The Debian 13 build system"
-sys=$(build_system web "${build_packages[@]}")
-echo "$sys"
+prepare_build WebAssembly --web web "it comes from ../shared/wasm-kit/, or scripts/web-kit.sh builds one"
 inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- env EMSDK="$kit/emsdk" "$@"; }
 
 step "Building velnari.wasm"

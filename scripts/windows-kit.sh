@@ -25,49 +25,19 @@ name=qt-6.8.2-mingw-w64-x86_64
 [ "$(id -u)" -eq 0 ] || { echo "windows-kit.sh: needs root" >&2; exit 2; }
 mkdir -p "$out"; out=$(cd "$out" && pwd)
 
-# The upstream release tarballs, should the archive not serve Debian's source packages.
-sums="42474c535ecc81da835dcc8b55a46dc3dd17f2ab04836ee56ca70ce2584a3925  qtcharts-everywhere-src-6.8.0.tar.xz
-dd2b1c1afd0ed25149cdfe12041bf92a5a255bf717c04856d2c00322d9c8b50f  qtsvg-everywhere-src-6.8.0.tar.xz"
-
-sys=$(mktemp -d "${TMPDIR:-/var/tmp}/velnari-kit.XXXXXX")/system
-system() { "$root/scripts/debian-system.sh" "$@"; }
-cleanup() { system remove "$sys" || true; rmdir "$(dirname "$sys")" 2>/dev/null || true; }
-trap cleanup EXIT
+. "$root/scripts/kit-recipe.sh"
 
 started=$SECONDS
-system create "$sys" trixie build-essential cmake ninja-build dpkg-dev xz-utils perl python3 \
+kit_system kit build-essential cmake ninja-build dpkg-dev xz-utils perl python3 \
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
-mkdir -p "$sys/kit/src"
 cp "$root/scripts/mingw-w64.cmake" "$sys/kit/"
-if [ -n "$tarballs" ]; then
-  cp "$tarballs"/qt{svg,charts}-everywhere-src-6.8.0.tar.xz "$sys/kit/src/" 2>/dev/null || true
-fi
-echo "$sums" >"$sys/kit/src/SHA256SUMS"
 
 system run "$sys" -- bash -euxo pipefail -c '
 name=$1; P=/opt/$name; T=/kit/mingw-w64.cmake
 host="-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake"
-# Source packages from the archive this system was made from; libjpeg-turbo 2.1.5 from
-# Debian 12, whose .dsc the archive serves where Debian 13s may be missing.
-sed -n "s/^deb /deb-src /p" /etc/apt/sources.list >/etc/apt/sources.list.d/sources.list
-sed -n "s/^deb \([^ ]*\) trixie main$/deb-src \1 bookworm main/p" /etc/apt/sources.list >>/etc/apt/sources.list.d/sources.list
-apt-get update -qq
-mkdir -p /build && cd /build
-apt-get source -qq qt6-base
-mv qt6-base-6.8.2*/ qtbase-src
-apt-get source -qq libjpeg-turbo=1:2.1.5-2
-mv libjpeg-turbo-2.1.5/ jpeg-src
-for m in svg charts; do
-  if apt-get source -qq qt6-$m; then
-    mv qt6-$m-*/ qt$m-src
-  else
-    echo "The archive serves no source of qt6-$m: taking the release tarball"
-    (cd /kit/src && grep "qt$m-" SHA256SUMS | sha256sum -c -)
-    mkdir qt$m-src
-    tar -xf /kit/src/qt$m-everywhere-src-6.8.0.tar.xz -C qt$m-src --strip-components=1
-  fi
-done
+bash /kit/kit-sources.sh
+cd /build
 cmake -S qtbase-src -B b-base -G Ninja -DCMAKE_TOOLCHAIN_FILE=$T -DCMAKE_INSTALL_PREFIX=$P \
   -DCMAKE_BUILD_TYPE=Release $host -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
   -DQT_BUILD_BENCHMARKS=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
@@ -102,7 +72,5 @@ cp jpeg-src/debian/copyright $P/licenses/libjpeg-turbo/debian-copyright
 find $P/bin $P/plugins -name "*.dll" -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 ' _ "$name"
 
-tar -C "$sys/opt" --sort=name --mtime=2025-01-31 --owner=0 --group=0 --numeric-owner -cf - "$name" |
-  xz -9 -T2 >"$out/$name.tar.xz"
-(cd "$out" && sha256sum "$name.tar.xz")
+kit_pack "$name" "$name"
 echo "windows-kit.sh: $out/$name.tar.xz in $(( (SECONDS - started) / 60 )) min"

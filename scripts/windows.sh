@@ -28,19 +28,9 @@ build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-ba
                 qt6-translations-l10n nsis zip)
 out=$root/build-windows
 
-die() { echo "windows.sh: $*" >&2; exit 1; }
-step() { echo "== $*"; }
 . "$root/scripts/kit-cache.sh"
 
-"$root/scripts/setup.sh" --windows
-
-step "The Qt kit for Windows"
-kit=$(unpacked_kit "$kit_pack" "$kit_sha256" "$kit_name" "it comes from ../shared/windows-kit/, or scripts/windows-kit.sh builds one")
-echo "$kit"
-
-step "The Debian 13 build system"
-sys=$(build_system mingw "${build_packages[@]}")
-echo "$sys"
+prepare_build Windows --windows mingw "it comes from ../shared/windows-kit/, or scripts/windows-kit.sh builds one"
 inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- "$@"; }
 
 step "Building velnari.exe and its tests"

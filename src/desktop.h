@@ -18,7 +18,9 @@ class QWidget;
 
 // Everything the program asks of the desktop goes through here: the alert sound, the
 // modal message box, opening links, the clock and the application-wide cursor. Tests
-// watch and answer these through Desktop::Hooks instead of a human.
+// watch and answer these through Desktop::Hooks instead of a human. What every platform
+// does alike is in desktop.cpp; each platform's own part is in a file of its own, which
+// the build picks (desktop_platform.h lists them).
 //
 // The same sources also run in a web browser, where a modal window cannot hold up its
 // caller (there is no nested event loop). So whatever must wait for a modal window to
@@ -78,6 +80,11 @@ void RepaintAgain(QWidget *widget);
 // The system's current date and time.
 QDateTime Now();
 
+// Whether the user points with a finger (a touch screen is the main pointer): controls are
+// then made large enough for it. False with a mouse, and on the native desktops, which
+// keep their mouse-sized controls.
+bool TouchScreen();
+
 // The application-wide cursor shown over all of the program's windows. Setting
 // Qt::ArrowCursor removes the override, so every control shows its own cursor again.
 void SetScreenCursor(Qt::CursorShape shape);
@@ -86,7 +93,7 @@ Qt::CursorShape ScreenCursor();
 
 // A name for a file to save, asked in Qt's own save dialog (the same on every desktop).
 // `startPath` is the folder and proposed name the dialog opens with; `selectedFilter`
-// holds the filter shown first and receives the one the user picked. Empty when cancelled.
+// holds the filter shown first and receives the one the user picked.
 struct SaveRequest
 {
     QString caption;
@@ -94,12 +101,11 @@ struct SaveRequest
     QStringList filters;
     QString selectedFilter;
 };
-QString AskSaveFileName(QWidget *parent, SaveRequest &request);
-// The dialog itself, without the test hook.
+// The native desktops' dialog itself, without the test hook. Empty when cancelled.
 QString SaveFileDialog(QWidget *parent, SaveRequest &request);
-// The same, answered through `then` with the name and the request as the user left it;
-// `then` is not called when the user cancels. In the browser, where files go to the
-// browser's downloads, only the type is asked (when there is a choice) and the name is
+// Asks for the name, answered through `then` with the name and the request as the user
+// left it; `then` is not called when the user cancels. In the browser, where files go to
+// the browser's downloads, only the type is asked (when there is a choice) and the name is
 // the proposed one with that type's extension.
 void AskSaveFileName(QWidget *parent, const SaveRequest &request,
                      const std::function<void(const QString &path, const SaveRequest &answered)> &then);
@@ -126,6 +132,7 @@ struct Hooks
     std::function<void()> beep;
     std::function<void(QWidget *parent, const QString &text)> message;
     std::function<QDateTime()> now;
+    std::function<bool()> touchScreen;
     std::function<QString(QWidget *parent, SaveRequest &request)> saveFileName;
     std::function<void(QWidget *parent, const QString &documentName, const PagePainter &paint)> print;
 };

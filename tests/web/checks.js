@@ -26,24 +26,6 @@ if (!url) {
 const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
 const FIRST_VISIT_LIMIT = 4000000;
 
-// The same as the page itself sees it (Resource Timing: headers and bodies as they came),
-// where the browser speaks no Chrome DevTools protocol.
-async function firstVisitTimed({ open, url }) {
-  const page = await open();
-  await loadToGreeting(page, url);
-  await page.waitForLoadState('networkidle', { timeout: 30000 });
-  const all = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-    .map(e => ({ url: e.name, transferred: e.transferSize, encoded: e.encodedBodySize, decoded: e.decodedBodySize })));
-  const total = all.reduce((sum, r) => sum + r.transferred, 0);
-  const wasm = all.find(r => /velnari\.wasm$/.test(r.url));
-  assert.ok(wasm, 'no velnari.wasm among the requests');
-  console.log(`    first visit: ${total} bytes transferred in ${all.length} requests; ` +
-    `velnari.wasm ${wasm.transferred} bytes for ${wasm.decoded}`);
-  // Brotli makes the program a third of its size; gzip, nearly a half.
-  assert.ok(wasm.encoded < 0.4 * wasm.decoded, 'velnari.wasm did not come brotli-compressed');
-  assert.ok(total <= FIRST_VISIT_LIMIT, `a first visit transfers ${total} bytes, more than ${FIRST_VISIT_LIMIT}`);
-}
-
 // g. The greeting, the main window after a run, the set-up panel and About at one size,
 // each kept as a screenshot and judged a little.
 async function screenshots({ open, url }, { width, height, scale }) {
@@ -130,18 +112,25 @@ async function loadFailure({ open, url }) {
   }
 }
 
-// The bytes a first visit transfers (brotli), as the network counts them, up to the greeting.
-async function firstVisitSize({ open, url }) {
-  if (browserName !== 'chromium')
-    return firstVisitTimed({ open, url });
-  const page = await open();
+// The requests of a first visit up to the greeting, each { url, transferred, brotli, how }:
+// in Chromium as its network counts them (the DevTools protocol), elsewhere as the page
+// itself sees them (Resource Timing: headers and bodies as they came).
+async function firstVisitRequests(page, url) {
+  if (browserName !== 'chromium') {
+    await loadToGreeting(page, url);
+    await page.waitForLoadState('networkidle', { timeout: 30000 });
+    const all = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .map(e => ({ url: e.name, transferred: e.transferSize, encoded: e.encodedBodySize, decoded: e.decodedBodySize })));
+    // Brotli makes the program a third of its size; gzip, nearly a half.
+    return all.map(r => ({ ...r, brotli: r.encoded < 0.4 * r.decoded, how: `for ${r.decoded}` }));
+  }
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Network.enable');
   const requests = new Map();
   cdp.on('Network.responseReceived', e => {
     const r = requests.get(e.requestId) || {};
     const headers = Object.fromEntries(Object.entries(e.response.headers).map(([k, v]) => [k.toLowerCase(), v]));
-    Object.assign(r, { url: e.response.url, encoding: headers['content-encoding'] || '', length: Number(headers['content-length'] || 0) });
+    Object.assign(r, { url: e.response.url, encoding: headers['content-encoding'] || '' });
     requests.set(e.requestId, r);
   });
   cdp.on('Network.loadingFinished', e => {
@@ -154,13 +143,18 @@ async function firstVisitSize({ open, url }) {
   const all = [...requests.values()];
   const unfinished = all.filter(r => r.transferred === undefined);
   assert.deepEqual(unfinished.map(r => r.url), [], 'requests still open after the greeting');
+  return all.map(r => ({ ...r, brotli: r.encoding === 'br', how: r.encoding || 'not compressed' }));
+}
+
+// The bytes a first visit transfers (brotli), up to the greeting.
+async function firstVisitSize({ open, url }) {
+  const all = await firstVisitRequests(await open(), url);
   const total = all.reduce((sum, r) => sum + r.transferred, 0);
-  const bodies = all.reduce((sum, r) => sum + r.length, 0);
   const wasm = all.find(r => /velnari\.wasm$/.test(r.url));
   assert.ok(wasm, 'no velnari.wasm among the requests');
-  console.log(`    first visit: ${total} bytes transferred in ${all.length} requests (bodies ${bodies}); ` +
-    `velnari.wasm ${wasm.transferred} bytes, ${wasm.encoding || 'not compressed'}`);
-  assert.equal(wasm.encoding, 'br', 'velnari.wasm did not come brotli-compressed');
+  console.log(`    first visit: ${total} bytes transferred in ${all.length} requests; ` +
+    `velnari.wasm ${wasm.transferred} bytes, ${wasm.how}`);
+  assert.ok(wasm.brotli, 'velnari.wasm did not come brotli-compressed');
   assert.ok(total <= FIRST_VISIT_LIMIT, `a first visit transfers ${total} bytes, more than ${FIRST_VISIT_LIMIT}`);
 }
 
