@@ -2,7 +2,8 @@
 // Copyright (C) 2001-2026 The Velnari developers
 //
 // The browser (Qt for WebAssembly). A page has no nested event loop, so a modal window is
-// opened and its caller goes on; what follows it runs when the user closes it. The page
+// opened and its caller goes on; what follows it runs when the user closes it; Qt's own
+// context menus that would wait open without waiting, and selected text is not dragged. The page
 // has no fonts of the program's and no alert sound, so the fonts come from the program's
 // resources and the alert is a short tone. Files go to the browser's downloads, and
 // printing is a PDF download the browser prints. Ctrl+N and Ctrl+PgUp/PgDn belong to the
@@ -11,7 +12,9 @@
 #include "desktop_platform.h"
 
 #include "chartexport.h"
+#include "contextmenus.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +22,8 @@
 #include <QHash>
 #include <QInputDialog>
 #include <QTimer>
+
+#include <limits>
 
 #include <emscripten.h>
 #include <emscripten/val.h>
@@ -143,6 +148,16 @@ void LoadFaces()
     const QDir fonts(QStringLiteral(":/web-fonts"));
     for (const QString &name : fonts.entryList(QDir::Files, QDir::Name))
         QFontDatabase::addApplicationFont(fonts.filePath(name));
+}
+
+// A drag of selected text (Help, the result list) would start QDrag::exec, which waits for
+// the drop in a nested loop: a drag never starts, however far the pointer goes with the
+// button held. A press in a selection and a release still place the cursor, and a drag
+// outside a selection still selects.
+void PrepareInput(QApplication *app)
+{
+    app->installEventFilter(new ContextMenus::PopupFilter(app));
+    QApplication::setStartDragDistance(std::numeric_limits<int>::max() / 2);
 }
 
 bool SaveFile(const QString &path, const QByteArray &data, QString *)

@@ -40,3 +40,11 @@ qt_add_resources(velnari velnari_web_resources
 # Only the plugins the program uses: the platform, and SVG for the icons (the icon engine).
 # The picture in About is decoded by the program itself.
 qt_import_plugins(velnari EXCLUDE_BY_TYPE imageformats)
+
+# The program's own exceptions are caught as on the desktop (a handler's error shows in
+# the standard error box, TfrmMain::Connect): the program's code is built with emscripten's
+# exception catching, which Qt for WebAssembly leaves off. Qt's own code keeps it off, and
+# no exception ever crosses it.
+target_compile_options(velnari_core PRIVATE -fexceptions)
+target_compile_options(velnari PRIVATE -fexceptions)
+target_link_options(velnari PRIVATE -fexceptions)

@@ -21,7 +21,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {
   root, browserName, launch, serve, openPage, qtWindows, until, loadToGreeting, closeGreeting, Layout,
-  screenshot, MAIN_TITLE,
+  screenshot, decodePng, MAIN_TITLE,
 } = require('./lib');
 
 // ---- the seeded choices ---------------------------------------------------------------
@@ -185,6 +185,17 @@ class Session {
     throw new Error(`no such action: ${action.kind}`);
   }
 
+  // The page as a picture. Chromium's is taken through the DevTools protocol: Playwright's
+  // own screenshot puts its viewport back, undoing a change of scale.
+  async shot() {
+    if (!this.cdp)
+      return screenshot(this.page);
+    const { data } = await this.cdp.send('Page.captureScreenshot', { format: 'png' });
+    const image = decodePng(Buffer.from(data, 'base64'));
+    image.scale = this.viewport.scale;
+    return image;
+  }
+
   async applyViewport() {
     const { width, height, scale } = this.viewport;
     this.page.velnariSize = { width, height, scale };
@@ -232,7 +243,7 @@ class Session {
       throw new Fault('window off its place', `the main window at ${main.x},${main.y} ${main.width}x${main.height} ` +
         `in a page of ${state.width}x${state.height}`);
     if (full) {
-      await within(page.screenshot(), ANSWER_TIMEOUT, 'page stops answering', 'a screenshot');
+      await within(this.shot(), ANSWER_TIMEOUT, 'page stops answering', 'a screenshot');
       await this.expectNothingStored();
     }
     return 'running';
@@ -261,7 +272,7 @@ class Session {
         }), ANSWER_TIMEOUT, 'page stops answering', 'a question');
         if (Math.abs(last.dpr - scale) > 0.01 || last.wrong.length)
           return false;
-        const shot = await within(screenshot(page), ANSWER_TIMEOUT, 'page stops answering', 'a screenshot');
+        const shot = await within(this.shot(), ANSWER_TIMEOUT, 'page stops answering', 'a screenshot');
         if (shot.width !== Math.round(width * scale) || shot.height !== Math.round(height * scale))
           return false;
         last.frames = statusBarFrames(shot);
