@@ -3,7 +3,8 @@
 //
 // The browser (Qt for WebAssembly). A page has no nested event loop, so a modal window is
 // opened and its caller goes on; what follows it runs when the user closes it; Qt's own
-// context menus that would wait open without waiting, and selected text is not dragged. The page
+// context menus that would wait open without waiting, and selected text is not dragged;
+// a change of the device scale alone, which the page reports, redraws every window. The page
 // has no fonts of the program's and no alert sound, so the fonts come from the program's
 // resources and the alert is a short tone. Files go to the browser's downloads, and
 // printing is a PDF download the browser prints. Ctrl+N and Ctrl+PgUp/PgDn belong to the
@@ -26,6 +27,7 @@
 #include <limits>
 
 #include <emscripten.h>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 namespace Desktop {
@@ -184,6 +186,33 @@ void ProgramClosed()
 void RepaintAgain(QWidget *widget)
 {
     QTimer::singleShot(50, widget, [widget] { widget->update(); });
+}
+
+namespace {
+
+// The page tells the program when the device scale has changed alone (velnari-page.js):
+// Qt's screen has taken the new scale then, and so have the windows that fill it, but any
+// other window keeps a canvas of the old scale until its geometry changes. Each shown one
+// gets its geometry anew, and is drawn whole.
+void ScaleChanged()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const QRect geometry = window->geometry();
+            window->setGeometry(geometry.adjusted(0, 0, 1, 0));
+            window->setGeometry(geometry);
+        }
+        window->update();
+    }
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(velnari_desktop)
+{
+    emscripten::function("velnariScaleChanged", &ScaleChanged);
 }
 
 } // namespace Desktop

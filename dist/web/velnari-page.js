@@ -50,6 +50,9 @@ const velnariPage = (() => {
         return;
       known = window.devicePixelRatio;
       instance.qtResizeAllScreens(null);
+      // The program's windows that do not fill the screen are drawn anew by the program.
+      if (typeof instance.velnariScaleChanged === 'function')
+        instance.velnariScaleChanged();
       watch();
     };
     let query;

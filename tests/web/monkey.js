@@ -21,7 +21,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {
   root, browserName, launch, serve, openPage, qtWindows, until, loadToGreeting, closeGreeting, Layout,
-  screenshot, decodePng, MAIN_TITLE,
+  screenshot, decodePng,
 } = require('./lib');
 
 // ---- the seeded choices ---------------------------------------------------------------
@@ -193,6 +193,7 @@ class Session {
     const { data } = await this.cdp.send('Page.captureScreenshot', { format: 'png' });
     const image = decodePng(Buffer.from(data, 'base64'));
     image.scale = this.viewport.scale;
+    image.png = Buffer.from(data, 'base64');
     return image;
   }
 
@@ -235,7 +236,8 @@ class Session {
     }
     if (state.scrollX || state.scrollY || state.scrolled)
       throw new Fault('window off its place', `the page scrolled (${state.scrollX}, ${state.scrollY}), ${state.scrolled} element(s) scrolled`);
-    const main = (await qtWindows(page)).find(w => MAIN_TITLE.test(w.title));
+    // The main window is the lowest of Qt's windows (its title names the test mode).
+    const main = (await qtWindows(page))[0];
     if (!main)
       throw new Fault('window off its place', 'no main window');
     if (Math.abs(main.x) > 1 || Math.abs(main.y) > 1 || Math.abs(main.width - state.width) > 1
@@ -251,7 +253,7 @@ class Session {
 
   // After a change of size or scale, Qt's windows are drawn anew at the page's scale: each
   // canvas holds as many pixels as its place on the page times the device pixel ratio, and
-  // the status bar along the page's new bottom edge is drawn (its panels' frames).
+  // the status bar along the page's new bottom edge is drawn (its first panel's text).
   async expectRepainted() {
     const { page } = this;
     const { width, height, scale } = this.viewport;
@@ -275,8 +277,11 @@ class Session {
         const shot = await within(this.shot(), ANSWER_TIMEOUT, 'page stops answering', 'a screenshot');
         if (shot.width !== Math.round(width * scale) || shot.height !== Math.round(height * scale))
           return false;
-        last.frames = statusBarFrames(shot);
-        return last.frames >= 2;
+        // Unless another window covers it.
+        const windows = await within(qtWindows(page), ANSWER_TIMEOUT, 'page stops answering', 'a question');
+        const covered = windows.slice(1).some(w => w.x < 100 && w.y + w.height > height - 18);
+        last.text = covered ? null : statusBarText(shot);
+        return covered || last.text >= 30;
       }, 8000, 200);
     } catch (e) {
       if (e instanceof Fault)
@@ -303,25 +308,18 @@ class Session {
   }
 }
 
-// Columns of the status bar's bottom row band where a panel frame (a dark vertical line of
-// the sunken panels) stands: the number of such lines.
-function statusBarFrames(shot) {
+// Text pixels (dark) of the status bar's first panel, at the page's bottom left corner,
+// which always names the maker: none where the page's new bottom was not drawn.
+function statusBarText(shot) {
   const s = shot.scale || 1;
-  const y0 = Math.round(shot.height - 14 * s), y1 = Math.round(shot.height - 6 * s);
-  let lines = 0, inLine = false;
-  for (let x = 0; x < shot.width; ++x) {
-    let dark = 0;
-    for (let y = y0; y < y1; ++y) {
+  let dark = 0;
+  for (let y = Math.round(shot.height - 18 * s); y < shot.height - 2 * s; ++y)
+    for (let x = Math.round(4 * s); x < Math.round(100 * s); ++x) {
       const i = (y * shot.width + x) * 4;
-      if (Math.max(shot.data[i], shot.data[i + 1], shot.data[i + 2]) < 150)
+      if (Math.max(shot.data[i], shot.data[i + 1], shot.data[i + 2]) < 100)
         ++dark;
     }
-    const line = dark >= (y1 - y0) * 0.8;
-    if (line && !inLine)
-      ++lines;
-    inLine = line;
-  }
-  return lines;
+  return dark / (s * s);
 }
 
 // ---- runs -------------------------------------------------------------------------------
@@ -356,6 +354,11 @@ async function run(browser, url, { seed, count, actions: given, provoke }) {
     }
     return { ok: true, done, restarts: session.restarts, actions };
   } catch (e) {
+    // What the page showed and held when the fault was found, beside the actions.
+    if (session.page) {
+      e.windows = await within(qtWindows(session.page), ANSWER_TIMEOUT, '', '').catch(() => null);
+      e.picture = await within(session.shot(), ANSWER_TIMEOUT, '', '').then(image => image.png).catch(() => null);
+    }
     return { ok: false, done, fault: e, actions: actions.slice(0, done + 1) };
   } finally {
     await session.close();
@@ -366,7 +369,9 @@ function saveFailure(seed, result) {
   fs.mkdirSync(keep, { recursive: true });
   const file = path.join(keep, `failed-${browserName}-${seed}.json`);
   fs.writeFileSync(file, JSON.stringify({ seed, browser: browserName, fault: String(result.fault && result.fault.message),
-    actions: result.actions }, null, 1));
+    windows: result.fault.windows, actions: result.actions }, null, 1));
+  if (result.fault.picture)
+    fs.writeFileSync(file.replace(/\.json$/, '.png'), result.fault.picture);
   return file;
 }
 
