@@ -43,7 +43,7 @@ function random(seed) {
 const KEYS = ['Tab', 'Shift+Tab', 'Enter', 'Escape', 'Space', 'F1', 'ArrowLeft', 'ArrowRight', 'ArrowUp',
   'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End', 'Backspace', 'Delete', 'Alt+n', 'Alt+PageUp', 'Alt+PageDown',
   'Control+l', 'Control+a', 'Control+c', 'Control+v', 'Control+x', 'Control+z', 'Shift+F10', 'ContextMenu',
-  'Control+Shift+c', 'Control+s', 'Control+Shift+s', 'Control+p', 'Control+q'];
+  'Control+Shift+c', 'Control+s', 'Control+Shift+s', 'Control+p'];
 const TYPED = '0123456789-  $xX+abc';
 const SIZES = [[1280, 800], [1024, 700], [1920, 500], [800, 600], [1600, 1000], [1366, 768], [700, 480]];
 
@@ -53,7 +53,7 @@ function place(rnd, viewport, windows) {
   const pick = rnd();
   const top = windows.length ? windows[windows.length - 1] : null;
   if (pick < 0.25) {
-    const names = Object.keys(Layout.button);
+    const names = Object.keys(Layout.button).filter(name => name !== '退出');
     const [x, y] = Layout.button[names[Math.floor(rnd() * names.length)]];
     return [x + Math.round(rnd() * 10 - 5), y + Math.round(rnd() * 8 - 4)];
   }
@@ -94,7 +94,8 @@ function nextAction(rnd, viewport, windows, canScale) {
       text += TYPED[Math.floor(rnd() * TYPED.length)];
     return { kind: 'type', text };
   }
-  if (r < 0.96) return { kind: 'testRun', birthday: birthday(rnd) };
+  if (r < 0.958) return { kind: 'testRun', birthday: birthday(rnd) };
+  if (r < 0.96) return { kind: 'key', key: 'Control+q' };
   if (r < 0.985 || !canScale) {
     const [width, height] = SIZES[Math.floor(rnd() * SIZES.length)];
     return { kind: 'resize', width, height };
@@ -325,6 +326,8 @@ function statusBarText(shot) {
 // ---- runs -------------------------------------------------------------------------------
 
 const keep = path.join(root, 'build-web/monkey');
+// --trace: actions that take more than a second are told.
+const trace = process.argv.includes('--trace');
 
 // One run: `actions` given (a replay) or drawn from the seed. `provoke(session, index)`
 // may make a fault on purpose. Resolves to { ok, done, fault?, actions }.
@@ -343,7 +346,10 @@ async function run(browser, url, { seed, count, actions: given, provoke }) {
       }
       if (provoke)
         await provoke(session, done);
+      const t0 = Date.now();
       await within(session.perform(actions[done]), 4 * ANSWER_TIMEOUT, 'page stops answering', `action ${done}`);
+      if (trace && Date.now() - t0 > 1000)
+        console.log(`  action ${done} took ${Date.now() - t0} ms: ${JSON.stringify(actions[done])}`);
       if (await session.check({ full: done % 100 === 99 || done === total - 1 }) === 'closed') {
         // 退出 ended the program: a person loads the page again.
         await session.close();
