@@ -193,16 +193,17 @@ namespace {
 // The page tells the program when the device scale has changed alone (velnari-page.js):
 // Qt's screen has taken the new scale then, and so have the windows that fill it, but any
 // other window keeps a canvas of the old scale until its geometry changes. Each shown one
-// gets its geometry anew, and is drawn whole.
+// is moved by a pixel and back (its size may be fixed, as a message box's is), and drawn
+// whole.
 void ScaleChanged()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
         if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            const QRect geometry = window->geometry();
-            window->setGeometry(geometry.adjusted(0, 0, 1, 0));
-            window->setGeometry(geometry);
+            const QPoint place = window->pos();
+            window->move(place + QPoint(1, 0));
+            window->move(place);
         }
         window->update();
     }

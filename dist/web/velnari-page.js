@@ -82,6 +82,14 @@ const velnariPage = (() => {
     }, { capture: true, passive: true });
   }
   keepInPlace(document);
+  let qtKept = false;
+  function keepQtInPlace() {
+    const host = document.querySelector('#qt-shadow-container');
+    if (qtKept || !host || !host.shadowRoot)
+      return;
+    keepInPlace(host.shadowRoot);
+    qtKept = true;
+  }
 
   // The program's last window has closed (退出): the page says so and offers a new start.
   window.addEventListener('velnari-closed', () => say('Velnari测试已退出。重新载入本页即可再次使用。', true));
@@ -105,9 +113,7 @@ const velnariPage = (() => {
           entryFunction: window.velnari_entry,
           containerElements: [screen],
           onLoaded: () => {
-            const host = document.querySelector('#qt-shadow-container');
-            if (host && host.shadowRoot)
-              keepInPlace(host.shadowRoot);
+            keepQtInPlace();
             notice.hidden = true;
             screen.hidden = false;
             document.body.dataset.state = 'running';
@@ -120,6 +126,7 @@ const velnariPage = (() => {
           },
         },
       });
+      keepQtInPlace();  // Qt's screen is there by now, if it was not when the page showed it
       followScale(instance);
     } catch (e) {
       console.error(e);

@@ -374,5 +374,5 @@ async function nothingStored({ open, url }) {
 
 module.exports = {
   greeting, keyboardRun, mouseTour, saveDownload, quit, nothingStored,
-  runFromKeyboard, waitForSetupPanel, waitForRun, click, plotOf,
+  runFromKeyboard, waitForSetupPanel, waitForRun, waitForMemo, click, plotOf,
 };

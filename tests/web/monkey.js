@@ -50,6 +50,12 @@ const SIZES = [[1280, 800], [1024, 700], [1920, 500], [800, 600], [1600, 1000], 
 // Where a pointer goes: anywhere on the page, a toolbar button, or inside the topmost of
 // Qt's windows (a box, Help, the panels); edges and scroll bars get their share.
 function place(rnd, viewport, windows) {
+  const [x, y] = placeAnywhere(rnd, viewport, windows);
+  // A pointer cannot leave the page (WebDriver BiDi refuses such a move).
+  return [Math.min(viewport.width - 1, Math.max(0, x)), Math.min(viewport.height - 1, Math.max(0, y))];
+}
+
+function placeAnywhere(rnd, viewport, windows) {
   const pick = rnd();
   const top = windows.length ? windows[windows.length - 1] : null;
   if (pick < 0.25) {
@@ -84,10 +90,17 @@ function nextAction(rnd, viewport, windows, canScale) {
   if (r < 0.42) return { kind: 'doubleClick', at: at() };
   if (r < 0.52) {
     const from = at();
-    return { kind: 'drag', from, to: [from[0] + Math.round(rnd() * 300 - 150), from[1] + Math.round(rnd() * 200 - 100)] };
+    // Within the page: a pointer cannot leave it (WebDriver BiDi refuses such a move).
+    const inside = (v, size) => Math.min(size - 1, Math.max(0, v));
+    return { kind: 'drag', from, to: [inside(from[0] + Math.round(rnd() * 300 - 150), viewport.width),
+      inside(from[1] + Math.round(rnd() * 200 - 100), viewport.height)] };
   }
   if (r < 0.58) return { kind: 'wheel', at: at(), dy: Math.round(rnd() * 600 - 300) };
-  if (r < 0.80) return { kind: 'key', key: KEYS[Math.floor(rnd() * KEYS.length)] };
+  if (r < 0.80) {
+    const key = KEYS[Math.floor(rnd() * KEYS.length)];
+    // Firefox's WebDriver BiDi knows no Menu key.
+    return { kind: 'key', key: key === 'ContextMenu' && browserName === 'firefox' ? 'Shift+F10' : key };
+  }
   if (r < 0.90) {
     let text = '';
     for (let n = 1 + Math.floor(rnd() * 8); n > 0; --n)
@@ -223,7 +236,8 @@ class Session {
       const host = document.querySelector('#qt-shadow-container');
       const scrolled = [document.scrollingElement, document.body, document.getElementById('screen')]
         .concat(host && host.shadowRoot ? [...host.shadowRoot.querySelectorAll('*')] : [])
-        .filter(e => e && (e.scrollTop || e.scrollLeft)).length;
+        .filter(e => e && (e.scrollTop || e.scrollLeft))
+        .map(e => `${e.tagName.toLowerCase()}.${e.className} by ${e.scrollLeft},${e.scrollTop}`);
       answer({
         state: document.body.dataset.state, message: (document.getElementById('message') || {}).textContent,
         scrollX: window.scrollX, scrollY: window.scrollY, scrolled,
@@ -235,8 +249,8 @@ class Session {
         return 'closed';
       throw new Fault('wasm trap', `the program stopped: ${state.message}`);
     }
-    if (state.scrollX || state.scrollY || state.scrolled)
-      throw new Fault('window off its place', `the page scrolled (${state.scrollX}, ${state.scrollY}), ${state.scrolled} element(s) scrolled`);
+    if (state.scrollX || state.scrollY || state.scrolled.length)
+      throw new Fault('window off its place', `the page scrolled (${state.scrollX}, ${state.scrollY}); scrolled: ${state.scrolled.join('; ')}`);
     // The main window is the lowest of Qt's windows (its title names the test mode).
     const main = (await qtWindows(page))[0];
     if (!main)
