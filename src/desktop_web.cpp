@@ -193,17 +193,19 @@ namespace {
 // The page tells the program when the device scale has changed alone (velnari-page.js):
 // Qt's screen has taken the new scale then, and so have the windows that fill it, but any
 // other window keeps a canvas of the old scale until its geometry changes. Each shown one
-// is moved by a pixel and back (its size may be fixed, as a message box's is), and drawn
-// whole.
+// is made a pixel wider and moved by a pixel, and put back (a window of a fixed size, as a
+// message box is, only moves), and drawn whole.
 void ScaleChanged()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
         if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            const QPoint place = window->pos();
-            window->move(place + QPoint(1, 0));
-            window->move(place);
+            const QRect geometry = window->geometry();
+            window->setGeometry(geometry.adjusted(0, 0, 1, 0));
+            window->setGeometry(geometry);
+            window->move(geometry.topLeft() + QPoint(1, 0));
+            window->move(geometry.topLeft());
         }
         window->update();
     }

@@ -92,7 +92,7 @@ async function contextMenus({ open }) {
   await contextMenu(page, "the list's text", () => page.mouse.click(memo.x + 40, memo.y + 40, { button: 'right' }));
 
   // Help's scroll bars: the last entry of the upright one, Scroll down, moves the text.
-  await page.keyboard.press('F1');
+  await flows.click(page, Layout.button.帮助);
   const help = await waitForWindow(page, '帮助');
   const text = { x: help.x + 10, y: help.y + 40, width: help.width - 40, height: help.height - 80 };
   const unscrolled = await screenshot(page);
@@ -180,7 +180,12 @@ async function scaleChange({ open }) {
   await page.keyboard.press('F1');
   await waitForWindow(page, '帮助');
   const cdp = await page.context().newCDPSession(page);
-  const shot = async () => decodePng(Buffer.from((await cdp.send('Page.captureScreenshot', { format: 'png' })).data, 'base64'));
+  const shot = async () => {
+    const png = Buffer.from((await cdp.send('Page.captureScreenshot', { format: 'png' })).data, 'base64');
+    const image = decodePng(png);
+    image.png = png;
+    return image;
+  };
   await page.waitForTimeout(500);
   const first = await shot();
   for (const scale of [2, 1]) {
@@ -188,10 +193,15 @@ async function scaleChange({ open }) {
     await until(`the windows drawn at scale ${scale}`, async () =>
       await page.evaluate(() => devicePixelRatio) === scale && canvasesAtScale(page));
   }
-  // Back at scale 1, the page looks as it did before: drawn whole at its size, nothing
-  // left at half size in a corner (the text cursor in Help may blink meanwhile).
-  await until('the page to look as before the changes', async () =>
-    differingPixels(first, await shot()) < 0.002 * 1920 * 500);
+  // Back at scale 1, the main window beside Help looks as it did before: drawn whole at its
+  // size, nothing left at half size in a corner (Help's own place may change by a pixel).
+  const beside = { x: 800, y: 0, width: 1120, height: 500 };
+  let differing;
+  await until('the page to look as before the changes', async () => {
+    const now = await shot();
+    differing = differingPixels(first, now, beside);
+    return differing < 0.002 * beside.width * beside.height;
+  }).catch(e => { throw new Error(`${e.message}: ${differing} pixels differ`); });
   // The hint in the status bar follows the pointer onto the chart.
   await page.keyboard.press('Escape');
   await waitForWindowGone(page, '帮助');
