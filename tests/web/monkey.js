@@ -402,10 +402,10 @@ const PROVOKED = [
   // A trap of WebAssembly: a module whose only function is `unreachable`.
   ['wasm trap', page => page.evaluate(() => setTimeout(() => new WebAssembly.Instance(new WebAssembly.Module(Uint8Array.of(
     0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 7, 5, 1, 1, 102, 0, 0, 10, 5, 1, 3, 0, 0, 11))).exports.f(), 0))],
-  ['page stops answering', page => page.evaluate(() => setTimeout(() => { const end = Date.now() + 25000; while (Date.now() < end); }, 0))],
-  // No more animation frames for Qt: nothing is drawn, and a resize shows it.
+  ['page stops answering', page => page.evaluate(() => setTimeout(() => { const end = Date.now() + 60000; while (Date.now() < end); }, 0))],
+  // Qt's pictures no longer reach its canvases: nothing is drawn, and a resize shows it.
   ['page stops repainting', async (page, session) => {
-    await page.evaluate(() => { window.requestAnimationFrame = () => 0; });
+    await page.evaluate(() => { CanvasRenderingContext2D.prototype.putImageData = () => {}; });
     await session.perform({ kind: 'resize', width: 1100, height: 700 });
   }],
   ['window off its place', page => page.evaluate(() => { document.getElementById('screen').style.marginTop = '30px'; })],
