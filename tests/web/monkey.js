@@ -160,9 +160,10 @@ class Session {
     await closeGreeting(page);
   }
 
+  // A page caught in a loop may keep its context from closing: the run goes on without it.
   async close() {
     if (this.context)
-      await this.context.close().catch(() => {});
+      await within(this.context.close(), ANSWER_TIMEOUT, 'closing', 'closing the page').catch(() => {});
     this.context = null;
   }
 
@@ -252,7 +253,7 @@ class Session {
     if (state.scrollX || state.scrollY || state.scrolled.length)
       throw new Fault('window off its place', `the page scrolled (${state.scrollX}, ${state.scrollY}); scrolled: ${state.scrolled.join('; ')}`);
     // The main window is the lowest of Qt's windows (its title names the test mode).
-    const main = (await qtWindows(page))[0];
+    const main = (await within(qtWindows(page), ANSWER_TIMEOUT, 'page stops answering', 'a question'))[0];
     if (!main)
       throw new Fault('window off its place', 'no main window');
     if (Math.abs(main.x) > 1 || Math.abs(main.y) > 1 || Math.abs(main.width - state.width) > 1
@@ -316,7 +317,7 @@ class Session {
       if (document.cookie) found.push('cookie');
       return found;
     }), ANSWER_TIMEOUT, 'page stops answering', 'a question');
-    if ((await this.context.cookies()).length)
+    if ((await within(this.context.cookies(), ANSWER_TIMEOUT, 'page stops answering', 'the cookies')).length)
       stored.push('cookie');
     if (stored.length)
       throw new Fault('something stored', stored.join(', '));
