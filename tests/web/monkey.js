@@ -14,7 +14,8 @@
 //   node monkey.js DIST --provoke          each detector shown to fire on a fault made
 //                                          on purpose from the page side
 // DIST is the built page (build-web/dist). Runs go on with new seeds until R runs or S
-// seconds (default 180) are done; each run has N actions (default 1500). Prints one line
+// seconds (default 180) are done (the last run stops there); each run has N actions
+// (default 1500). Prints one line
 // a run and, last, "N passed, N failed"; exits non-zero on any failure.
 'use strict';
 const fs = require('node:fs');
@@ -346,7 +347,7 @@ const trace = process.argv.includes('--trace');
 
 // One run: `actions` given (a replay) or drawn from the seed. `provoke(session, index)`
 // may make a fault on purpose. Resolves to { ok, done, fault?, actions }.
-async function run(browser, url, { seed, count, actions: given, provoke }) {
+async function run(browser, url, { seed, count, actions: given, provoke, deadline = Infinity }) {
   const rnd = random(seed);
   const session = new Session(browser, url);
   const actions = given ? given.slice() : [];
@@ -354,7 +355,8 @@ async function run(browser, url, { seed, count, actions: given, provoke }) {
   let done = 0;
   try {
     await session.open();
-    for (; done < total; ++done) {
+    // A run ends early, whole, when the time given to all runs is up.
+    for (; done < total && Date.now() < deadline; ++done) {
       if (!given) {
         const windows = await within(qtWindows(session.page), ANSWER_TIMEOUT, 'page stops answering', 'a question');
         actions.push(nextAction(rnd, session.viewport, windows, Boolean(session.cdp)));
@@ -365,7 +367,7 @@ async function run(browser, url, { seed, count, actions: given, provoke }) {
       await within(session.perform(actions[done]), 4 * ANSWER_TIMEOUT, 'page stops answering', `action ${done}`);
       if (trace && Date.now() - t0 > 1000)
         console.log(`  action ${done} took ${Date.now() - t0} ms: ${JSON.stringify(actions[done])}`);
-      if (await session.check({ full: done % 100 === 99 || done === total - 1 }) === 'closed') {
+      if (await session.check({ full: done % 100 === 99 || done === total - 1 || Date.now() >= deadline }) === 'closed') {
         // 退出 ended the program: a person loads the page again.
         await session.close();
         session.viewport = { width: 1280, height: 800, scale: 1 };
@@ -462,7 +464,7 @@ async function main() {
       let seed = Number(option('--seed', Date.now() % 1000000));
       for (let n = 0; n < runs && (Date.now() - started) / 1000 < seconds; ++n, ++seed) {
         const t0 = Date.now();
-        const result = await run(browser, server.url, { seed, count });
+        const result = await run(browser, server.url, { seed, count, deadline: started + seconds * 1000 });
         actionsDone += result.done;
         const took = ((Date.now() - t0) / 1000).toFixed(0);
         if (result.ok) {
