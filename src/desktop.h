@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QApplication;
 class QDialog;
 class QImage;
 class QPagedPaintDevice;
@@ -52,6 +53,11 @@ QStringList FaceFamilies(Face face);
 // Makes the faces above available where the system has none of its own (the browser);
 // a no-op on the desktop. Called once, before the first window is made.
 void LoadFaces();
+// Readies the application's input for the platform, once, before the first window. In the
+// browser, which has no nested event loop, Qt's own context menus that would wait for a
+// choice (date pickers, scroll bars) open without waiting, and no text is dragged out of
+// an edit box (a drag waits the same way); nothing changes on the desktop.
+void PrepareInput(QApplication *app);
 
 // A modal message box with the application title and one OK button; `then` runs when the
 // user has closed it.

@@ -116,6 +116,11 @@ void LoadFaces()
 {
 }
 
+// Qt's menus and drags wait in their own event loops, as they should.
+void PrepareInput(QApplication *)
+{
+}
+
 QString SaveFileDialog(QWidget *parent, SaveRequest &request)
 {
     const SharedDialogSettings restoredAfterTheDialog;

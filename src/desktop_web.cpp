@@ -2,7 +2,9 @@
 // Copyright (C) 2001-2026 The Velnari developers
 //
 // The browser (Qt for WebAssembly). A page has no nested event loop, so a modal window is
-// opened and its caller goes on; what follows it runs when the user closes it. The page
+// opened and its caller goes on; what follows it runs when the user closes it; Qt's own
+// context menus that would wait open without waiting, and selected text is not dragged;
+// a change of the device scale alone, which the page reports, redraws every window. The page
 // has no fonts of the program's and no alert sound, so the fonts come from the program's
 // resources and the alert is a short tone. Files go to the browser's downloads, and
 // printing is a PDF download the browser prints. Ctrl+N and Ctrl+PgUp/PgDn belong to the
@@ -11,7 +13,9 @@
 #include "desktop_platform.h"
 
 #include "chartexport.h"
+#include "contextmenus.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +23,10 @@
 #include <QHash>
 #include <QInputDialog>
 
+#include <limits>
+
 #include <emscripten.h>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 namespace Desktop {
@@ -144,6 +151,16 @@ void LoadFaces()
         QFontDatabase::addApplicationFont(fonts.filePath(name));
 }
 
+// A drag of selected text (Help, the result list) would start QDrag::exec, which waits for
+// the drop in a nested loop: a drag never starts, however far the pointer goes with the
+// button held. A press in a selection and a release still place the cursor, and a drag
+// outside a selection still selects.
+void PrepareInput(QApplication *app)
+{
+    app->installEventFilter(new ContextMenus::PopupFilter(app));
+    QApplication::setStartDragDistance(std::numeric_limits<int>::max() / 2);
+}
+
 bool SaveFile(const QString &path, const QByteArray &data, QString *)
 {
     Download(data, QFileInfo(path).fileName());
@@ -163,6 +180,36 @@ void ProgramClosed()
 {
     using emscripten::val;
     val::global("window").call<void>("dispatchEvent", val::global("CustomEvent").new_(val("velnari-closed")));
+}
+
+namespace {
+
+// The page tells the program when the device scale has changed alone (velnari-page.js):
+// Qt's screen has taken the new scale then, and so have the windows that fill it, but any
+// other window keeps a canvas of the old scale until its geometry changes. Each shown one
+// is made a pixel wider and moved by a pixel, and put back (a window of a fixed size, as a
+// message box is, only moves), and drawn whole.
+void ScaleChanged()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const QRect geometry = window->geometry();
+            window->setGeometry(geometry.adjusted(0, 0, 1, 0));
+            window->setGeometry(geometry);
+            window->move(geometry.topLeft() + QPoint(1, 0));
+            window->move(geometry.topLeft());
+        }
+        window->update();
+    }
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(velnari_desktop)
+{
+    emscripten::function("velnariScaleChanged", &ScaleChanged);
 }
 
 } // namespace Desktop

@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QtChinese::Install(&app);
     Desktop::LoadFaces();
+    Desktop::PrepareInput(&app);
     Look::SetApplicationFont();
     QApplication::setApplicationName(Desktop::AppTitle());
     QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));

@@ -124,6 +124,59 @@ const velnariPage = (() => {
       offerWhenReady(registration.waiting || registration.installing);
       registration.addEventListener('updatefound', () => offerWhenReady(registration.installing));
     }, e => console.warn('velnari-worker.js: ' + e.message));
+  // A change of the device scale alone (a browser zoom, a window moved to a screen of
+  // another density) changes no element's size, so nothing tells Qt's screen of it: the
+  // page does, and Qt draws its windows anew at the new scale. Browsers tell of the change
+  // through a media query, not always (Chromium's emulation does not): a look once a
+  // second catches the rest.
+  function followScale(instance) {
+    if (typeof instance.qtResizeAllScreens !== 'function')
+      return;
+    let known = window.devicePixelRatio;
+    const check = () => {
+      if (window.devicePixelRatio === known)
+        return;
+      known = window.devicePixelRatio;
+      instance.qtResizeAllScreens(null);
+      // The program's windows that do not fill the screen are drawn anew by the program.
+      if (typeof instance.velnariScaleChanged === 'function')
+        instance.velnariScaleChanged();
+      watch();
+    };
+    let query;
+    const watch = () => {
+      if (query)
+        query.removeEventListener('change', check);
+      query = window.matchMedia && window.matchMedia(`(resolution: ${known}dppx)`);
+      if (query)
+        query.addEventListener('change', check);
+    };
+    watch();
+    window.addEventListener('resize', check);
+    setInterval(check, 1000);
+  }
+
+  // The page never scrolls: the browser still scrolls an element into view when it takes
+  // the focus (Qt's text input, placed at the control being typed in, at the page's edge
+  // too), whatever the overflow, and the windows would stay off their place. Scrolls do
+  // not cross into Qt's shadow tree, so it is watched too.
+  function keepInPlace(root) {
+    root.addEventListener('scroll', event => {
+      const target = event.target === document ? document.scrollingElement : event.target;
+      if (target && (target.scrollTop || target.scrollLeft)) {
+        target.scrollTop = 0;
+        target.scrollLeft = 0;
+      }
+    }, { capture: true, passive: true });
+  }
+  keepInPlace(document);
+  let qtKept = false;
+  function keepQtInPlace() {
+    const host = document.querySelector('#qt-shadow-container');
+    if (qtKept || !host || !host.shadowRoot)
+      return;
+    keepInPlace(host.shadowRoot);
+    qtKept = true;
   }
 
   // The program's last window has closed (退出): the page says so and offers a new start.
@@ -145,12 +198,13 @@ const velnariPage = (() => {
     const program = loadProgram();
     program.catch(() => {});  // answered by qtLoad below
     try {
-      await qtLoad({
+      const instance = await qtLoad({
         qt: {
           module: program,
           entryFunction: window.velnari_entry,
           containerElements: [screen],
           onLoaded: () => {
+            keepQtInPlace();
             notice.hidden = true;
             screen.hidden = false;
             document.body.dataset.state = 'running';
@@ -164,6 +218,8 @@ const velnariPage = (() => {
           },
         },
       });
+      keepQtInPlace();  // Qt's screen is there by now, if it was not when the page showed it
+      followScale(instance);
     } catch (e) {
       console.error(e);
       failed('velnari.wasm');

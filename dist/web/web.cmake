@@ -63,3 +63,10 @@ qt_import_plugins(velnari EXCLUDE_BY_TYPE imageformats)
 # README, Size and start-up). The glue is shortened by the closure compiler, which
 # scripts/web.sh provides (EM_CLOSURE_COMPILER).
 target_link_options(velnari PRIVATE -O2 --closure 1)
+# The program's own exceptions are caught as on the desktop (a handler's error shows in
+# the standard error box, TfrmMain::Connect): the program's code is built with emscripten's
+# exception catching, which Qt for WebAssembly leaves off. Qt's own code keeps it off, and
+# no exception ever crosses it.
+target_compile_options(velnari_core PRIVATE -fexceptions)
+target_compile_options(velnari PRIVATE -fexceptions)
+target_link_options(velnari PRIVATE -fexceptions)

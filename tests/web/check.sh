@@ -4,10 +4,11 @@
 #
 # Checks the web page in real browsers, as its users meet it: served by dist/web/serve.py
 # on a free port of 127.0.0.1 (brotli and gzip as a real server sends them), driven with
-# Playwright (tests/web/checks.js says what each check does), in Chromium and then in
-# Firefox ESR (over WebDriver BiDi); then on phones and a tablet in Chromium's device
-# emulation, by touch alone (tests/web/phone.js). Screenshots go to build-web/shots/,
-# Firefox's to build-web/shots/firefox/, the phones' to build-web/shots/phone-*/.
+# Playwright (tests/web/checks.js says what each check does, faults.js and monkey.js
+# what they add), in Chromium and then in Firefox ESR (over WebDriver BiDi); then on phones
+# and a tablet in Chromium's device emulation, by touch alone (tests/web/phone.js).
+# Screenshots go to build-web/shots/, Firefox's to build-web/shots/firefox/, the phones'
+# to build-web/shots/phone-*/.
 #   tests/web/check.sh [DIST]     DIST: the built page (default build-web/dist)
 #   VELNARI_WEB_BENCH=1 tests/web/check.sh    also runs the start-up benchmark after
 # Needs node with npm (the packages come from package-lock.json into tests/web/node_modules),
@@ -86,6 +87,20 @@ checks() {  # BROWSER
     echo "0 passed, 1 failed"
   fi
   [ "$rc" -eq 0 ] || status=$rc
+  # The faults a person met by hand, then random input for a few minutes (README: What is
+  # checked); in Chromium, each of its detectors is also shown to fire on a fault made on
+  # purpose.
+  echo "== $1: faults met by hand"
+  (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 290 node faults.js "$url") || status=1
+  echo "== $1: random input"
+  local seconds=${VELNARI_MONKEY_SECONDS:-150}
+  [ "$1" = chromium ] || seconds=${VELNARI_MONKEY_FIREFOX_SECONDS:-60}
+  (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 $((seconds + 240)) \
+     node monkey.js "$dist" --seconds "$seconds" --actions 1500) || status=1
+  if [ "$1" = chromium ]; then
+    echo "== $1: each detector of the random input on a fault made on purpose"
+    (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 290 node monkey.js "$dist" --provoke) || status=1
+  fi
 }
 checks chromium
 # Phones and a tablet, by touch alone: Chromium's device emulation.

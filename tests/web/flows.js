@@ -370,5 +370,5 @@ async function nothingStored({ open, url, site }) {
 
 module.exports = {
   greeting, keyboardRun, mouseTour, saveDownload, quit, nothingStored,
-  runFromKeyboard, waitForSetupPanel, waitForRun, click, plotOf,
+  runFromKeyboard, waitForSetupPanel, waitForRun, waitForMemo, click, plotOf,
 };
