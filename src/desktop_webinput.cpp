@@ -101,6 +101,14 @@ EM_JS(void, ListenForDates, (), {
     });
 });
 
+// The browser's own date chooser over the focused input, where it has one.
+EM_JS(void, ShowDatePicker, (), {
+    try {
+        document.getElementById('velnari-date')['showPicker']();
+    } catch (e) {
+    }
+});
+
 void FollowFocus(QObject *object)
 {
     const Typing typing = TypingOf(object);
@@ -176,12 +184,7 @@ bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const 
     input.call<void>("focus", val::object());
     // A browser without a picker of its own (or one that wants a fresh tap for it) keeps
     // the focused input, which a phone answers with its date wheel.
-    EM_ASM({
-        try {
-            document.getElementById('velnari-date')['showPicker']();
-        } catch (e) {
-        }
-    });
+    ShowDatePicker();
     return true;
 }
 
