@@ -124,6 +124,8 @@ const velnariPage = (() => {
       offerWhenReady(registration.waiting || registration.installing);
       registration.addEventListener('updatefound', () => offerWhenReady(registration.installing));
     }, e => console.warn('velnari-worker.js: ' + e.message));
+  }
+
   // A change of the device scale alone (a browser zoom, a window moved to a screen of
   // another density) changes no element's size, so nothing tells Qt's screen of it: the
   // page does, and Qt draws its windows anew at the new scale. Browsers tell of the change
