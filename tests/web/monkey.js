@@ -24,6 +24,7 @@ const {
   root, browserName, launch, serve, openPage, qtWindows, until, loadToGreeting, closeGreeting, Layout,
   screenshot, decodePng,
 } = require('./lib');
+const { listOf } = require('./offline');
 
 // ---- the seeded choices ---------------------------------------------------------------
 
@@ -121,6 +122,9 @@ function nextAction(rnd, viewport, windows, canScale) {
 
 // How long the page may take to answer a question of ours, or a screenshot.
 const ANSWER_TIMEOUT = 10000;
+// The site's own files (velnari-files.js), the one thing the page may keep: its worker's
+// cache for offline use. Read from DIST when the run starts.
+let siteFiles = null;
 
 class Fault extends Error {
   constructor(detector, message) {
@@ -307,17 +311,29 @@ class Session {
     }
   }
 
+  // Nothing but the site's own listed files, which its worker keeps for offline use.
   async expectNothingStored() {
-    const stored = await within(this.page.evaluate(async () => {
+    const stored = await within(this.page.evaluate(async own => {
       const found = [];
+      const scope = new URL('.', location.href).href;
       if (localStorage.length) found.push(`local storage ${localStorage.length}`);
       if (sessionStorage.length) found.push(`session storage ${sessionStorage.length}`);
       if (indexedDB.databases && (await indexedDB.databases()).length) found.push('IndexedDB');
-      if (window.caches && (await caches.keys()).length) found.push('cache');
-      if (navigator.serviceWorker && (await navigator.serviceWorker.getRegistrations()).length) found.push('service worker');
+      for (const name of window.caches ? await caches.keys() : []) {
+        if (name !== own.cache) {
+          found.push(`cache ${name}`);
+          continue;
+        }
+        for (const request of await (await caches.open(name)).keys())
+          if (!own.files.includes(request.url.slice(scope.length)))
+            found.push(`cache entry ${request.url}`);
+      }
+      const workers = navigator.serviceWorker ? await navigator.serviceWorker.getRegistrations() : [];
+      for (const worker of workers.filter(r => r.scope !== scope))
+        found.push(`service worker ${worker.scope}`);
       if (document.cookie) found.push('cookie');
       return found;
-    }), ANSWER_TIMEOUT, 'page stops answering', 'a question');
+    }, siteFiles), ANSWER_TIMEOUT, 'page stops answering', 'a question');
     if ((await within(this.context.cookies(), ANSWER_TIMEOUT, 'page stops answering', 'the cookies')).length)
       stored.push('cookie');
     if (stored.length)
@@ -444,6 +460,8 @@ async function main() {
     console.error('usage: node monkey.js DIST [--seconds S] [--actions N] [--seed S] [--runs R] | --replay FILE | --provoke');
     process.exit(2);
   }
+  const list = listOf(dist);
+  siteFiles = { cache: `velnari-${list.build}`, files: list.files.map(f => f.url) };
   const server = await serve(dist);
   const browser = await launch();
   let passed = 0, failed = 0, actionsDone = 0;
