@@ -168,6 +168,13 @@ async function openPage(browser, { width = 1280, height = 800, scale = 1, clipbo
   });
   if (clipboard && browserName === 'chromium')  // Firefox: a preference at launch
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const page = await newWatchedPage(context, { width, height, scale });
+  return { context, page };
+}
+
+// A new page of `context` whose uncaught errors and console errors are kept in
+// page.velnariErrors, and its size in page.velnariSize.
+async function newWatchedPage(context, size) {
   const page = await context.newPage();
   page.velnariErrors = [];
   page.on('pageerror', e => page.velnariErrors.push(`uncaught: ${e.message}`));
@@ -175,8 +182,8 @@ async function openPage(browser, { width = 1280, height = 800, scale = 1, clipbo
     if (m.type() === 'error')
       page.velnariErrors.push(`console error: ${m.text()}`);
   });
-  page.velnariSize = { width, height, scale };
-  return { context, page };
+  page.velnariSize = size;
+  return page;
 }
 
 // Qt's top-level windows in the page, shown ones only, bottom to top:
@@ -429,7 +436,7 @@ function rhythmOfAge(age) {
 }
 
 module.exports = {
-  assert, root, browserName, shots, launch, launchProfile, serve, openPage, download, qtWindows, until, waitForWindow,
+  assert, root, browserName, shots, launch, launchProfile, serve, openPage, newWatchedPage, download, qtWindows, until, waitForWindow,
   waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, MAIN_TITLE, GREETING_TITLE, Layout,
   Colours, Curves, screenshot, decodePng, countColour, countColourful, distinctColours, differingPixels, differingText,
   waitForPicture, expectCurves, waitForCurve, dayNumber, dateOfDayNumber, rhythmOfAge,

@@ -14,7 +14,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {
   assert, root, shots, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting,
-  MAIN_TITLE, GREETING_TITLE, STEP_TIMEOUT, screenshot, differingPixels, distinctColours, waitForPicture,
+  MAIN_TITLE, GREETING_TITLE, STEP_TIMEOUT, screenshot, differingPixels, distinctColours, waitForPicture, newWatchedPage,
 } = require('./lib');
 
 const url = process.argv[2];
@@ -145,15 +145,7 @@ async function openPhone(browser, [width, height, scale]) {
       };
     }
   });
-  const page = await context.newPage();
-  page.velnariErrors = [];
-  page.on('pageerror', e => page.velnariErrors.push(`uncaught: ${e.message}`));
-  page.on('console', m => {
-    if (m.type() === 'error')
-      page.velnariErrors.push(`console error: ${m.text()}`);
-  });
-  page.velnariSize = { width, height, scale };
-  return page;
+  return newWatchedPage(context, { width, height, scale });
 }
 
 // The page up to the main window, the greeting closed by a tap on its button.
