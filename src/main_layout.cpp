@@ -12,6 +12,7 @@
 #include "compactlayout.h"
 #include "compactwindow.h"
 #include "layoutkit.h"
+#include "legendbox.h"
 #include "legendrow.h"
 #include "look.h"
 
@@ -274,7 +275,7 @@ void TfrmMain::BuildSeriesBoxes()
         {&TfrmMain::CheckLinJie, "CheckLinJie", 0},
     };
     for (const CheckDef &def : checks) {
-        QCheckBox *box = Make<QCheckBox>(Chart1, def.name, 0, LegendRow::BoxY, LegendRow::BoxWidth,
+        QCheckBox *box = Make<LegendBox>(Chart1, def.name, 0, LegendRow::BoxY, LegendRow::BoxWidth,
                                          LegendRow::BoxHeight);
         box->setChecked(true);
         box->setProperty("Tag", def.tag);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
@@ -92,6 +93,7 @@ private slots:
     void dateByTheDateEntry_data();
     void dateByTheDateEntry();
     void gestureHint();
+    void legendBoxByItsWholeTarget();
 };
 
 void TestTouch::chartGestures_data()
@@ -250,6 +252,30 @@ void TestTouch::gestureHint()
                                           "长按打开菜单（保存、复制、打印）。"));
         else
             QCOMPARE(hint, QStringLiteral("  操作提示：按左键往右下拖动放大曲线，往左拖动还原曲线；按右键拖动可移动曲线。"));
+    }
+}
+
+// A series box answers a tap anywhere on its finger-sized target, under its entry too; with
+// a mouse the box keeps its design size and answers a click as before.
+void TestTouch::legendBoxByItsWholeTarget()
+{
+    for (const bool touch : {false, true}) {
+        DesktopSpy spy;
+        spy.touchScreen = touch;
+        TfrmMain w;
+        ShowAndRun(spy, w);
+        QCheckBox *box = w.CheckZhiLi1;
+        QVERIFY(box->isChecked());
+        if (!touch)
+            QCOMPARE(box->size(), QSize(13, 17));
+        else
+            QVERIFY2(box->width() > w.LegendEntries[1]->width(), "the box does not reach under its entry");
+        // Under the entry's far end by touch; on the middle of the small box with a mouse.
+        const QPoint at = touch ? QPoint(box->width() - 3, box->height() / 2) : box->rect().center();
+        QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        QVERIFY(!box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        QVERIFY(box->isChecked());
     }
 }
 
