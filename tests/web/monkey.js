@@ -313,8 +313,16 @@ class Session {
       if (localStorage.length) found.push(`local storage ${localStorage.length}`);
       if (sessionStorage.length) found.push(`session storage ${sessionStorage.length}`);
       if (indexedDB.databases && (await indexedDB.databases()).length) found.push('IndexedDB');
-      if (window.caches && (await caches.keys()).length) found.push('cache');
-      if (navigator.serviceWorker && (await navigator.serviceWorker.getRegistrations()).length) found.push('service worker');
+      // The site's own offline copy, one cache of the build beside its worker, is no state.
+      const cacheNames = window.caches ? await caches.keys() : [];
+      if (cacheNames.length > 1 || cacheNames.some(name => !/^velnari-[0-9a-f]+$/.test(name)))
+        found.push(`cache ${cacheNames.join(' ')}`);
+      const workers = navigator.serviceWorker ? await navigator.serviceWorker.getRegistrations() : [];
+      for (const registration of workers) {
+        const worker = registration.active || registration.waiting || registration.installing;
+        if (!worker || new URL(worker.scriptURL).pathname !== '/velnari-worker.js')
+          found.push(`service worker ${worker ? worker.scriptURL : ''}`);
+      }
       if (document.cookie) found.push('cookie');
       return found;
     }), ANSWER_TIMEOUT, 'page stops answering', 'a question');
@@ -413,6 +421,7 @@ const PROVOKED = [
   }],
   ['window off its place', page => page.evaluate(() => { document.getElementById('screen').style.marginTop = '30px'; })],
   ['something stored', page => page.evaluate(() => localStorage.setItem('provoked', '1'))],
+  ['something stored', page => page.evaluate(() => caches.open('provoked'))],
 ];
 
 async function provokeAll(browser, url) {
