@@ -28,7 +28,8 @@ const shots = path.join(root, 'build-web/shots', browserName === 'firefox' ? 'fi
 const LOAD_TIMEOUT = 90000;
 const STEP_TIMEOUT = 15000;
 
-// The browser, headless; `withoutWebAssembly` takes WebAssembly away, as some locked-down
+// The browser, headless (Chromium headed with VELNARI_HEADFUL=1, under xvfb-run, to tell a fault
+// of headless Chromium from one of the page); `withoutWebAssembly` takes WebAssembly away, as some locked-down
 // browsers run. (V8's --noexpose_wasm alone no longer does in today's Chromium; its jitless
 // mode does.)
 function launch({ withoutWebAssembly = false } = {}) {
@@ -46,7 +47,7 @@ function launch({ withoutWebAssembly = false } = {}) {
     });
   }
   const args = withoutWebAssembly ? ['--js-flags=--jitless --noexpose_wasm'] : [];
-  return chromium.launch({ executablePath: chromiumPath, args: [...chromiumArgs, ...args], timeout: 60000 });
+  return chromium.launch({ executablePath: chromiumPath, args: [...chromiumArgs, ...args], timeout: 60000, headless: !process.env.VELNARI_HEADFUL });
 }
 
 // Chromium with a profile on disk (`dir`), as a person's browser runs: a context of its own.

@@ -429,6 +429,7 @@ const PROVOKED = [
   }],
   ['window off its place', page => page.evaluate(() => { document.getElementById('screen').style.marginTop = '30px'; })],
   ['something stored', page => page.evaluate(() => localStorage.setItem('provoked', '1'))],
+  ['something stored', page => page.evaluate(() => caches.open('provoked'))],
 ];
 
 async function provokeAll(browser, url) {
