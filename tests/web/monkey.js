@@ -480,7 +480,9 @@ async function main() {
       const seconds = Number(option('--seconds', 180));
       const count = Number(option('--actions', 1500));
       const runs = Number(option('--runs', Infinity));
-      let seed = Number(option('--seed', Date.now() % 1000000));
+      // The same first seed every time unless told (check.sh's runs can be replayed, and a
+      // change meets the same actions); later runs take the next seeds.
+      let seed = Number(option('--seed', process.env.VELNARI_MONKEY_SEED || (browserName === 'chromium' ? 11000 : 41000)));
       for (let n = 0; n < runs && (Date.now() - started) / 1000 < seconds; ++n, ++seed) {
         const t0 = Date.now();
         const result = await run(browser, server.url, { seed, count, deadline: started + seconds * 1000 });
