@@ -106,11 +106,16 @@ void CompactWindow::ArrangeChart()
     QMargins margins = DesignChartMargins;
     margins.setTop(bandBottom + Margin - 6);
     w.Chart1->chart()->setMargins(margins);
-    ArrangeSetupPanel(touch, bandBottom);
-    ArrangeListPanel(touch, bandBottom);
+    // The floating panels once they are made (at their first use, which arranges them).
     // Where a panel has to reach over the band, it lies over the banner too.
-    w.PanelLR->raise();
-    w.PanelMemo->raise();
+    if (w.PanelLR.Peek()) {
+        ArrangeSetupPanel(touch, bandBottom);
+        w.PanelLR->raise();
+    }
+    if (w.PanelMemo.Peek()) {
+        ArrangeListPanel(touch, bandBottom);
+        w.PanelMemo->raise();
+    }
 }
 
 void CompactWindow::ArrangeToolbar(bool touch)

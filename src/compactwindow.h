@@ -28,6 +28,8 @@ public:
     explicit CompactWindow(TfrmMain &window);
 
     bool IsCompact() const { return m_compact; }
+    // Arranges a floating panel made after the window (at its first use), when compact.
+    void PanelMade() { ArrangeChart(); }
 
     // A dialog of the window fitted into it before it is shown: no larger than the window's
     // screen area, moved inside it, and on a touch screen its push buttons a finger's size.

@@ -300,6 +300,7 @@ private:
     // would stand had it been made with the window.
     void MakeSetupPanel();
     void MakeListPanel();
+    void ArrangeCompactly();
     void BuildSetupPanel();
     void SetTabOrderSetupPanel();
     void BuildListPanel();

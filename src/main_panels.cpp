@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "chartview.h"
+#include "compactwindow.h"
 #include "datepicker.h"
 #include "layoutkit.h"
 #include "look.h"
@@ -41,6 +42,7 @@ void TfrmMain::MakeSetupPanel()
     PanelLR->stackUnder(PanelMemo.Peek() ? static_cast<QWidget *>(PanelMemo.Peek()) : CheckZongHe1);
     QWidget::setTabOrder(Chart1, RadioBnOne);
     SetTabOrderSetupPanel();
+    ArrangeCompactly();
 }
 
 void TfrmMain::MakeListPanel()
@@ -52,6 +54,14 @@ void TfrmMain::MakeListPanel()
     PanelMemo->stackUnder(CheckZongHe1);
     QWidget::setTabOrder(SetupPart.Built() ? static_cast<QWidget *>(BnQuXiao) : Chart1, Memo);
     QWidget::setTabOrder(Memo, Button3);
+    ArrangeCompactly();
+}
+
+// A panel made while the window is arranged compactly takes its place there at once.
+void TfrmMain::ArrangeCompactly()
+{
+    if (auto *compact = findChild<CompactWindow *>(QString(), Qt::FindDirectChildrenOnly))
+        compact->PanelMade();
 }
 
 void TfrmMain::BuildSetupPanel()

@@ -107,6 +107,7 @@ class TestFirstUse : public QObject
 private slots:
     void initTestCase() { SwitchOn(); }
     void init() { Clear(); }
+    void firstPaintMakesNoHiddenPart_data();
     void firstPaintMakesNoHiddenPart();
     void keysWorkTheFirstTime_data();
     void keysWorkTheFirstTime();
@@ -118,10 +119,26 @@ private slots:
     void assistiveToolsFindAPanelShownFirst();
 };
 
+void TestFirstUse::firstPaintMakesNoHiddenPart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("touch");
+    QTest::newRow("design, mouse") << QSize() << false;
+    // The compact arrangement, too, leaves the panels for later and places them when made.
+    QTest::newRow("phone, touch") << QSize(390, 844) << true;
+}
+
 void TestFirstUse::firstPaintMakesNoHiddenPart()
 {
+    QFETCH(QSize, size);
+    QFETCH(bool, touch);
     DesktopSpy spy;
+    spy.touchScreen = touch;
     TfrmMain w;
+    if (size.isValid()) {
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(size);
+    }
     QVERIFY(spy.showActiveAndGreeted(w));
     for (const char *hidden : {"PanelLR", "RadioBnOne", "PanelMemo", "Memo", "ChartMenu"})
         QVERIFY2(!w.findChild<QWidget *>(QString::fromLatin1(hidden)), hidden);
@@ -131,6 +148,10 @@ void TestFirstUse::firstPaintMakesNoHiddenPart()
     // Asked for, each is there; the marks come with the first tested period.
     w.SpeedBnNew->click();
     QVERIFY(w.findChild<QWidget *>(QStringLiteral("PanelLR"))->isVisible());
+    if (size.isValid()) {
+        const QRect panel(w.PanelLR->mapTo(&w, QPoint()), w.PanelLR->size());
+        QVERIFY2(w.rect().contains(panel), "the panel made in the small window stands outside it");
+    }
     QVERIFY(!w.findChild<QWidget *>(QStringLiteral("PanelMemo")));
     w.BnCeShi->click();
     QVERIFY(w.Chart1->Overlay().TodayLine()->isVisible());
