@@ -172,12 +172,22 @@ const velnariPage = (() => {
     }, { capture: true, passive: true });
   }
   keepInPlace(document);
+  // Qt leaves a window's canvas to size itself as a flex item: its height stretched to the
+  // window, its width then taken from its aspect ratio in pixels. Where the window's height
+  // times the device scale is no whole number (a zoom of 125 %, a window of odd height at
+  // 150 %), the pixels are rounded and the picture comes out narrower than its window,
+  // squeezed and blurred. The canvas fills its window instead.
+  const canvasFillsWindow = '.qt-window-canvas-container > canvas { flex: none; width: 100%; height: 100%; }';
+
   let qtKept = false;
   function keepQtInPlace() {
     const host = document.querySelector('#qt-shadow-container');
     if (qtKept || !host || !host.shadowRoot)
       return;
     keepInPlace(host.shadowRoot);
+    const style = document.createElement('style');
+    style.textContent = canvasFillsWindow;
+    host.shadowRoot.appendChild(style);
     qtKept = true;
   }
 

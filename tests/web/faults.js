@@ -160,19 +160,24 @@ async function emptyMinimum({ open }) {
   await expectAnswering(page, 'a second listing with the box empty');
 }
 
-// Each Qt canvas holds as many pixels as its place on the page times the device scale.
+// Each Qt canvas fills its window's place and holds as many pixels as that place on the
+// page times the device scale (give or take the rounding to whole pixels).
 function canvasesAtScale(page) {
   return page.evaluate(() => {
     const host = document.querySelector('#qt-shadow-container');
     return [...host.shadowRoot.querySelectorAll('canvas')].filter(c => c.getBoundingClientRect().width > 0)
-      .every(c => Math.abs(c.width - c.getBoundingClientRect().width * devicePixelRatio) <= 2
-                  && Math.abs(c.height - c.getBoundingClientRect().height * devicePixelRatio) <= 2);
+      .every(c => {
+        const r = c.getBoundingClientRect();
+        const place = c.parentElement.getBoundingClientRect();
+        return Math.abs(r.width - place.width) < 0.01 && Math.abs(r.height - place.height) < 0.01
+          && Math.abs(c.width - r.width * devicePixelRatio) <= 2 && Math.abs(c.height - r.height * devicePixelRatio) <= 2;
+      });
   });
 }
 
-// 1920x500 at scale 2, then the same size at scale 1 (a zoom, or a screen of another
-// density): the main window and Help drawn whole at the new scale, the hint following the
-// pointer. Chromium only: Firefox's WebDriver BiDi has no change of scale for a page.
+// 1920x500 at scale 2, 1.25 (where Help's height in pixels is no whole number), then the
+// same size at scale 1 (a zoom, or a screen of another density): the main window and Help
+// drawn whole at the new scale, not squeezed, the hint following the pointer. Chromium only: Firefox's WebDriver BiDi has no change of scale for a page.
 async function scaleChange({ open }) {
   const page = await open({ width: 1920, height: 500, scale: 1 });
   await loadToGreeting(page, url);
@@ -188,7 +193,7 @@ async function scaleChange({ open }) {
   };
   await page.waitForTimeout(500);
   const first = await shot();
-  for (const scale of [2, 1]) {
+  for (const scale of [2, 1.25, 1]) {
     await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1920, height: 500, deviceScaleFactor: scale, mobile: false });
     await until(`the windows drawn at scale ${scale}`, async () =>
       await page.evaluate(() => devicePixelRatio) === scale && canvasesAtScale(page));

@@ -273,8 +273,9 @@ class Session {
   }
 
   // After a change of size or scale, Qt's windows are drawn anew at the page's scale: each
-  // canvas holds as many pixels as its place on the page times the device pixel ratio, and
-  // the status bar along the page's new bottom edge is drawn (its first panel's text).
+  // canvas fills its window and holds as many pixels as its place on the page times the
+  // device pixel ratio, and the status bar along the page's new bottom edge is drawn (its
+  // first panel's text).
   async expectRepainted() {
     const { page } = this;
     const { width, height, scale } = this.viewport;
@@ -288,8 +289,10 @@ class Session {
             dpr: window.devicePixelRatio,
             wrong: canvases.filter(c => c.getBoundingClientRect().width > 0).map(c => {
               const r = c.getBoundingClientRect();
-              return { css: [r.width, r.height], pixels: [c.width, c.height] };
-            }).filter(c => Math.abs(c.pixels[0] - c.css[0] * window.devicePixelRatio) > 2
+              const place = c.parentElement.getBoundingClientRect();
+              return { css: [r.width, r.height], place: [place.width, place.height], pixels: [c.width, c.height] };
+            }).filter(c => Math.abs(c.css[0] - c.place[0]) >= 0.01 || Math.abs(c.css[1] - c.place[1]) >= 0.01
+                        || Math.abs(c.pixels[0] - c.css[0] * window.devicePixelRatio) > 2
                         || Math.abs(c.pixels[1] - c.css[1] * window.devicePixelRatio) > 2),
           };
         }), ANSWER_TIMEOUT, 'page stops answering', 'a question');
@@ -426,6 +429,18 @@ const PROVOKED = [
   ['page stops repainting', async (page, session) => {
     await page.evaluate(() => { CanvasRenderingContext2D.prototype.putImageData = () => {}; });
     await session.perform({ kind: 'resize', width: 1100, height: 700 });
+  }],
+  // Canvases left to size themselves, as Qt has them, at a scale where the window's height
+  // in pixels is no whole number: the pictures come out squeezed.
+  ['page stops repainting', async (page, session) => {
+    await page.evaluate(() => {
+      const root = document.querySelector('#qt-shadow-container').shadowRoot;
+      for (const style of root.querySelectorAll('style'))
+        if (style.textContent.includes('.qt-window-canvas-container > canvas'))
+          style.remove();
+    });
+    await session.perform({ kind: 'resize', width: 1100, height: 701 });
+    await session.perform({ kind: 'scale', scale: 1.25 });
   }],
   ['window off its place', page => page.evaluate(() => { document.getElementById('screen').style.marginTop = '30px'; })],
   ['something stored', page => page.evaluate(() => localStorage.setItem('provoked', '1'))],
