@@ -10,9 +10,10 @@
 // is held, Qt's start-drag distance is out of reach, so no drag starts however far the
 // pointer goes; a press in a selection and a release still place the cursor, and a drag
 // outside a selection still selects. At every other moment the distance is Qt's own, as
-// the rest of Qt needs it: a menu's entry tapped by a finger that did not move since the
-// menu opened, and a finger moving on the chart rather than held still, are told apart
-// by it.
+// the rest needs it: a menu of Qt 6.8 closes instead of acting on a press no further than
+// the distance from where the pointer was when it opened (a finger's tap on an entry
+// moves no pointer before it), and the chart tells a finger that moves from one held
+// still by it.
 class TextDragBlock : public QObject
 {
 public:
