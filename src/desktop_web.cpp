@@ -14,6 +14,7 @@
 
 #include "chartexport.h"
 #include "contextmenus.h"
+#include "textdragblock.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,8 +23,6 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QInputDialog>
-
-#include <limits>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -151,14 +150,12 @@ void LoadFaces()
         QFontDatabase::addApplicationFont(fonts.filePath(name));
 }
 
-// A drag of selected text (Help, the result list) would start QDrag::exec, which waits for
-// the drop in a nested loop: a drag never starts, however far the pointer goes with the
-// button held. A press in a selection and a release still place the cursor, and a drag
-// outside a selection still selects.
+// Qt's context menus that would wait open with popup(), and a drag of selected text (Help,
+// the result list), which would start QDrag::exec and wait for the drop, never starts.
 void PrepareInput(QApplication *app)
 {
     app->installEventFilter(new ContextMenus::PopupFilter(app));
-    QApplication::setStartDragDistance(std::numeric_limits<int>::max() / 2);
+    app->installEventFilter(new TextDragBlock(app));
 }
 
 bool SaveFile(const QString &path, const QByteArray &data, QString *)

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2001-2026 The Velnari developers
 // The date pickers' and scroll bars' context menus opened without a nested event loop:
-// the same entries as Qt's own, each acting on its widget.
+// the same entries as Qt's own, each acting on its widget. Selected text that no drag
+// takes out of a text view, while Qt's start-drag distance stays its own elsewhere.
 #include "contextmenus.h"
 #include "datepicker.h"
+#include "textdragblock.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +50,18 @@ void CloseStrayMenusLater()
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
     });
+}
+
+// A mouse event sent to `widget` at `pos`, through the application's event filters.
+void Mouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+int DragDistance()
+{
+    return QGuiApplication::styleHints()->startDragDistance();
 }
 
 } // namespace
@@ -243,7 +261,94 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
     }
 
+    // Selected text pressed and dragged far: Qt's own starts a drag (that would wait for
+    // its drop); with the block none starts, and the release places the cursor.
+    void textDragOfSelection_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("Qt's own") << false;
+        QTest::newRow("blocked") << true;
+    }
+    void textDragOfSelection()
+    {
+        QFETCH(bool, blocked);
+        TextDragBlock block;
+        if (blocked)
+            qApp->installEventFilter(&block);
+        QTextCursor selection(m_memo->document());
+        selection.setPosition(0);
+        selection.setPosition(3, QTextCursor::KeepAnchor);
+        m_memo->setTextCursor(selection);
+        QWidget *viewport = m_memo->viewport();
+        QTextCursor inside = selection;
+        inside.setPosition(1);
+        const QPoint from = m_memo->cursorRect(inside).center();
+        Mouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 6; ++step)
+            Mouse(viewport, QEvent::MouseMove, from + QPoint(25 * step, 10 * step), Qt::NoButton, Qt::LeftButton);
+        // A drag's object lives on until the event loop deletes it.
+        const bool dragged = !m_window->findChildren<QDrag *>().isEmpty();
+        const QPoint to = from + QPoint(150, 60);
+        Mouse(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        qApp->removeEventFilter(&block);
+        QCOMPARE(dragged, !blocked);
+        if (blocked) {
+            QVERIFY(!m_memo->textCursor().hasSelection());
+            QCOMPARE(m_memo->textCursor().position(), m_memo->cursorForPosition(to).position());
+        }
+        QCOMPARE(DragDistance(), m_qtDistance);
+    }
+
+    // The distance is out of reach only while the left button pressed on a text view that
+    // drags is held.
+    void distanceHeldOnTextViewsOnly_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("the list, left button") << QStringLiteral("memo") << int(Qt::LeftButton) << true;
+        QTest::newRow("the list, right button") << QStringLiteral("memo") << int(Qt::RightButton) << false;
+        QTest::newRow("a line edit that drags") << QStringLiteral("dragging edit") << int(Qt::LeftButton) << true;
+        QTest::newRow("the picker's line edit") << QStringLiteral("picker") << int(Qt::LeftButton) << false;
+        QTest::newRow("the window") << QStringLiteral("window") << int(Qt::LeftButton) << false;
+    }
+    void distanceHeldOnTextViewsOnly()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, button);
+        QFETCH(bool, held);
+        auto *dragging = new QLineEdit(QStringLiteral("第一行"), m_window.get());
+        dragging->setDragEnabled(true);
+        dragging->setGeometry(160, 10, 140, 24);
+        dragging->show();
+        QWidget *widget = target == QLatin1String("memo")            ? m_memo->viewport()
+                          : target == QLatin1String("dragging edit") ? static_cast<QWidget *>(dragging)
+                          : target == QLatin1String("picker")        ? m_picker->findChild<QLineEdit *>()
+                                                                      : m_window.get();
+        auto block = std::make_unique<TextDragBlock>();
+        qApp->installEventFilter(block.get());
+        const auto pressed = Qt::MouseButton(button);
+        Mouse(widget, QEvent::MouseButtonPress, {5, 5}, pressed, pressed);
+        const int during = DragDistance();
+        Mouse(widget, QEvent::MouseButtonRelease, {5, 5}, pressed, Qt::NoButton);
+        QCOMPARE(DragDistance(), m_qtDistance);
+        // A release that never came ends at the next press elsewhere, or with the block.
+        Mouse(widget, QEvent::MouseButtonPress, {5, 5}, pressed, pressed);
+        Mouse(m_window.get(), QEvent::MouseButtonPress, {395, 295}, Qt::LeftButton, Qt::LeftButton);
+        const int afterPressElsewhere = DragDistance();
+        Mouse(m_window.get(), QEvent::MouseButtonRelease, {395, 295}, Qt::LeftButton, Qt::NoButton);
+        Mouse(widget, QEvent::MouseButtonPress, {5, 5}, pressed, pressed);
+        block.reset();
+        if (held)
+            QVERIFY2(during > 1000000, qPrintable(QString::number(during)));
+        else
+            QCOMPARE(during, m_qtDistance);
+        QCOMPARE(afterPressElsewhere, m_qtDistance);
+        QCOMPARE(DragDistance(), m_qtDistance);
+    }
+
 private:
+    int m_qtDistance = DragDistance();
     std::unique_ptr<QWidget> m_window;
     DatePicker *m_picker = nullptr;
     QPlainTextEdit *m_memo = nullptr;

@@ -365,13 +365,14 @@ function distinctColours(image, rect) {
   return seen.size;
 }
 
-// Number of pixels of the rectangle that differ between two pictures of one size.
-function differingPixels(a, b, rect) {
+// Number of pixels of the rectangle that differ between two pictures of one size: by more
+// than `tol` in some channel (by anything with the default 0).
+function differingPixels(a, b, rect, tol = 0) {
   const left = pixels(a, rect), right = pixels(b, rect);
   let n = 0;
   for (const p of left) {
     const q = right.next().value;
-    if (p[0] !== q[0] || p[1] !== q[1] || p[2] !== q[2])
+    if (Math.abs(p[0] - q[0]) > tol || Math.abs(p[1] - q[1]) > tol || Math.abs(p[2] - q[2]) > tol)
       ++n;
   }
   return n;

@@ -30,6 +30,11 @@ const SIZES = [[390, 844, 3], [412, 915, 2.625], [360, 640, 2], [844, 390, 3], [
 const FINGER = 40;
 // How long a finger rests for the context menu, in milliseconds: past Qt's press-and-hold.
 const LONG_PRESS = 1200;
+// The chart drawn again in part (where a panel over it has closed) and the same chart
+// drawn whole differ by a few levels along the curves' smoothed edges (up to 4 of 255 in
+// a channel seen); a month or a zoom apart, thousands of pixels differ by far more. Two
+// pictures of the chart are the same where no pixel differs by more than this.
+const REDRAWN = 8;
 
 // ---- the program's widgets ----------------------------------------------------------
 
@@ -77,9 +82,10 @@ function pageFocus(page) {
   });
 }
 
-// A finger put down, moved in steps and lifted (one or two fingers), through the DevTools
-// protocol's touch events: Chromium makes the pointer and touch events a phone sends.
-async function drag(page, fingers, holdMs = 0) {
+// A finger put down, moved in eight steps `stepMs` apart and lifted (one or two fingers),
+// or held still for `holdMs` and lifted, through the DevTools protocol's touch events:
+// Chromium makes the pointer and touch events a phone sends.
+async function drag(page, fingers, holdMs = 0, stepMs = 30) {
   const cdp = await page.context().newCDPSession(page);
   const points = step => fingers.map(([from, to], id) => ({
     x: from[0] + (to[0] - from[0]) * step, y: from[1] + (to[1] - from[1]) * step, id }));
@@ -89,7 +95,7 @@ async function drag(page, fingers, holdMs = 0) {
   for (let k = 1; k <= 8; ++k) {
     if (!holdMs)
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points(k / 8) });
-    await page.waitForTimeout(30);
+    await page.waitForTimeout(holdMs ? 30 : stepMs);
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
@@ -311,7 +317,8 @@ async function tour(browser, pages, size) {
     await tap(page, step);
     await waitForPicture(page, `${step} to change the chart`, image => differingPixels(image, start, plot) > 1000);
     await tap(page, back);
-    await waitForPicture(page, `${back} to bring the chart back`, image => differingPixels(image, start, plot) <= 200);
+    await waitForPicture(page, `${back} to bring the chart back`,
+      image => differingPixels(image, start, plot, REDRAWN) <= 200);
   }
   assert.equal(await title(), before, 'the steps there and back changed the caption');
 
@@ -329,7 +336,7 @@ async function tour(browser, pages, size) {
   await waitForPicture(page, '下月', image => differingPixels(image, withPanel, chartArea) > 1000);
   await tap(page, 'UpBnMonth');
   await waitForPicture(page, 'the month stepped to without the panel to look the same', image =>
-    differingPixels(image, withPanel, chartArea) <= 200, 5000);
+    differingPixels(image, withPanel, chartArea, REDRAWN) <= 200, 5000);
   await tap(page, 'DownBnMonth');
   await waitForPicture(page, '下月 back', image => differingPixels(image, withPanel, chartArea) > 1000);
 
@@ -367,11 +374,17 @@ async function tour(browser, pages, size) {
   await waitForPicture(page, 'the zoom', image => differingPixels(image, full, plot) > 1000);
   await keepShot(page, folder, '02-zoomed.png');
   await drag(page, [[at(0.6, 0.5), at(0.2, 0.5)]]);
-  await waitForPicture(page, 'the full view again', image => differingPixels(image, full, plot) <= 200);
+  await waitForPicture(page, 'the full view again', image => differingPixels(image, full, plot, REDRAWN) <= 200);
   await drag(page, [[at(0.4, 0.4), at(0.7, 0.4)], [at(0.4, 0.6), at(0.7, 0.6)]]);
   await waitForPicture(page, 'the curves moved by two fingers', image => differingPixels(image, full, plot) > 1000);
   await drag(page, [[at(0.6, 0.5), at(0.2, 0.5)]]);
-  await waitForPicture(page, 'the full view after the move', image => differingPixels(image, full, plot) <= 200);
+  await waitForPicture(page, 'the full view after the move', image => differingPixels(image, full, plot, REDRAWN) <= 200);
+  // A finger that moves slowly, for longer than a long press, still zooms: it moved.
+  await drag(page, [[at(0.2, 0.2), at(0.6, 0.6)]], 0, LONG_PRESS / 6);
+  await waitForPicture(page, 'the slow zoom', image => differingPixels(image, full, plot) > 1000);
+  assert.ok(!(await widgets(page)).some(w => w.class === 'QMenu'), 'the slow zoom opened the context menu');
+  await drag(page, [[at(0.6, 0.5), at(0.2, 0.5)]]);
+  await waitForPicture(page, 'the full view after the slow zoom', image => differingPixels(image, full, plot, REDRAWN) <= 200);
   const hint = await widget(page, 'Chart1').then(() => widgets(page))
     .then(all => all.find(w => w.class === 'QLabel' && w.text.includes('操作提示：单指')));
   assert.ok(hint, 'the status bar names no touch gestures');
@@ -441,11 +454,8 @@ async function tour(browser, pages, size) {
 async function main() {
   const browser = await launch();
   const pages = [];
-  // The tour on the tablet and on a phone upright, with VELNARI_PHONE_TOURS=1 only: on
-  // today's page it stops at the long press's save command (the tablet) and at the month
-  // step back (the phone), for causes not yet found.
-  const tours = process.env.VELNARI_PHONE_TOURS === '1' ? [SIZES[4], SIZES[0]] : [];
-  const checks = tours.map(size =>
+  // The tour on the tablet and on a phone upright.
+  const checks = [SIZES[4], SIZES[0]].map(size =>
     [`the tour by taps at ${size[0]}x${size[1]}@${size[2]}`, () => tour(browser, pages, size)]);
   for (const size of SIZES) {
     const name = `${size[0]}x${size[1]}@${size[2]}`;
