@@ -274,8 +274,10 @@ async function aboutLinks({ open }) {
   const behind = await quickest();
   await backToPage(page);
   const back = await quickest();
-  console.log(`        a pointer move: ${fresh} ms fresh, ${behind} ms behind the links' tabs, ${back} ms back on the page`);
-  assert.ok(back <= Math.max(10 * fresh, 500), `a pointer move takes ${back} ms after About's links, ${fresh} ms before`);
+  console.log(`        a pointer move: ${fresh} ms fresh, ${behind} ms behind the links' tabs, ` +
+    `${back} ms back on the page`);
+  assert.ok(back <= Math.max(10 * fresh, 500),
+    `a pointer move takes ${back} ms after About's links, ${fresh} ms before`);
   await expectAnswering(page, "About's links");
 }
 

@@ -464,7 +464,8 @@ function rhythmOfAge(age) {
 
 module.exports = {
   assert, root, browserName, shots, launch, launchProfile, serve, openPage, newWatchedPage, download, qtWindows, until, waitForWindow,
-  waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, backToPage, pointerMoveTime, MAIN_TITLE, GREETING_TITLE, Layout,
+  waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, backToPage, pointerMoveTime,
+  MAIN_TITLE, GREETING_TITLE, Layout,
   Colours, Curves, screenshot, decodePng, countColour, countColourful, distinctColours, differingPixels, differingText,
   waitForPicture, expectCurves, waitForCurve, dayNumber, dateOfDayNumber, rhythmOfAge,
   LOAD_TIMEOUT, STEP_TIMEOUT,

@@ -7,8 +7,8 @@
 // detectors that fail a run on an uncaught exception, a console error, a WebAssembly trap,
 // a page that stops answering or stops repainting, input that has become slow, the main
 // window off its place, and anything the page stores. A tab that a link of the program's
-// opens is closed and the run goes back to the program's tab, as a person does. A failed run prints its seed and keeps its actions in
-// build-web/monkey/ for replay.
+// opens is closed and the run goes back to the program's tab, as a person does. A failed
+// run prints its seed and keeps its actions in build-web/monkey/ for replay.
 //
 //   node monkey.js DIST [--seconds S] [--actions N] [--seed S] [--runs R]
 //   node monkey.js DIST --replay FILE      the actions of a failed run, once more
