@@ -4,13 +4,15 @@
 // What a person can run into in the first minutes, each done by hand in a real browser:
 // Qt's own context menus and a text drag (both would wait in a nested event loop the page
 // does not have), the error box of a listing whose minimum box is empty, a change of the
-// device scale alone, and clicks at the page's edge. Run by check.sh:
-//   [VELNARI_BROWSER=firefox] node faults.js URL
+// device scale alone, clicks at the page's edge, and About's links, which open tabs of their
+// own. Run by check.sh:
+//   [VELNARI_BROWSER=firefox] [VELNARI_WEB_ONLY=TEXT] node faults.js URL
 // Prints one line a check and, last, "N passed, N failed"; exits non-zero on any failure.
 'use strict';
 const {
   assert, browserName, launch, openPage, qtWindows, until, waitForWindow, waitForWindowGone, loadToGreeting,
-  closeGreeting, Layout, screenshot, decodePng, differingPixels, GREETING_TITLE, STEP_TIMEOUT,
+  closeGreeting, backToPage, pointerMoveTime, Layout, screenshot, decodePng, differingPixels, GREETING_TITLE,
+  STEP_TIMEOUT,
 } = require('./lib');
 const flows = require('./flows');
 
@@ -246,6 +248,44 @@ async function noScroll({ open }) {
   }
 }
 
+// About's home page link opens the home page in a tab of its own (the test answers for the
+// site: the machine has no network), and its mail link the mail program. The person then
+// comes back to the program's tab, where the pointer is taken as quickly as before the
+// links: within ten times the fresh page's time (and half a second, for a busy machine).
+// Driven on behind the new tab instead, Chromium gave the page one frame a second at
+// times, and every pointer move waited for it.
+async function aboutLinks({ open }) {
+  const page = await open();
+  const home = 'https://velnari.example/';
+  await page.context().route(`${home}**`, route =>
+    route.fulfill({ contentType: 'text/html; charset=utf-8', body: '<title>Velnari</title>' }));
+  await loadToGreeting(page, url);
+  await closeGreeting(page);
+  const rest = [300, page.velnariSize.height - 8];  // where closeGreeting left the pointer
+  const quickest = async () => Math.min(await pointerMoveTime(page, rest), await pointerMoveTime(page, rest),
+    await pointerMoveTime(page, rest));
+  const fresh = await quickest();
+  await flows.click(page, Layout.button.关于);
+  const about = await waitForWindow(page, '关于------');
+  // The links' labels, at 104,82 and 104,104 inside the window (below its title bar).
+  const opened = page.context().waitForEvent('page', { timeout: STEP_TIMEOUT });
+  await page.mouse.click(about.x + 4 + 150, about.y + 26 + 89);
+  const tab = await opened;
+  await tab.waitForLoadState();
+  assert.equal(tab.url(), home, 'the home page link');
+  await page.mouse.click(about.x + 4 + 150, about.y + 26 + 111);
+  await page.waitForTimeout(1000);
+  await page.mouse.move(...rest);
+  const behind = await quickest();
+  await backToPage(page);
+  const back = await quickest();
+  console.log(`        a pointer move: ${fresh} ms fresh, ${behind} ms behind the links' tabs, ` +
+    `${back} ms back on the page`);
+  assert.ok(back <= Math.max(10 * fresh, 500),
+    `a pointer move takes ${back} ms after About's links, ${fresh} ms before`);
+  await expectAnswering(page, "About's links");
+}
+
 async function main() {
   const browser = await launch();
   const pages = [];
@@ -260,9 +300,12 @@ async function main() {
     ['an empty minimum box: the error box, and the program goes on', emptyMinimum],
     ['a change of scale alone redraws every window', scaleChange, browserName === 'chromium'],
     ['clicks in boxes at the edge of a small page scroll nothing', noScroll],
+    ["About's links open tabs of their own, and back on its tab the page takes the pointer as quickly", aboutLinks],
   ];
+  // VELNARI_WEB_ONLY=TEXT runs only the checks whose names hold TEXT.
+  const only = process.env.VELNARI_WEB_ONLY;
   let passed = 0, failed = 0;
-  for (const [name, run, runs = true] of checks) {
+  for (const [name, run, runs = true] of checks.filter(([name]) => !only || name.includes(only))) {
     if (!runs) {
       console.log(`skipped ${name} (not in ${browserName})`);
       continue;

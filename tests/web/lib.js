@@ -271,6 +271,32 @@ async function focusMain(page) {
   await page.mouse.click(300, page.velnariSize.height - 8);
 }
 
+// A link of the program's (About's home page and mail links, the banner's request) opens
+// a tab of its own in front of the program's. A person reads it and comes back; a test
+// that went on giving input to the page behind it would drive a tab no person can reach,
+// which Chromium may then give one frame a second: every pointer move, wheel turn and
+// screenshot waits for it. This closes every other tab of the page's context and brings
+// the page to the front again; it returns the closed tabs' addresses.
+async function backToPage(page) {
+  const others = page.context().pages().filter(other => other !== page);
+  const addresses = others.map(other => other.url());
+  for (const other of others)
+    await other.close();
+  await page.bringToFront();
+  return addresses;
+}
+
+// How long the page takes to take the pointer, in milliseconds: a move of one pixel from
+// `at` and back. Chromium hands a pointer move to the page with its next frame, so this
+// is as slow as the page's frames are; compare it with the same page's own earlier
+// figure, never with a fixed time.
+async function pointerMoveTime(page, [x, y]) {
+  const started = Date.now();
+  await page.mouse.move(x > 0 ? x - 1 : x + 1, y);
+  await page.mouse.move(x, y);
+  return Date.now() - started;
+}
+
 // ---- the program's layout (page pixels; the main window fills the page from 0,0) ----
 
 const Layout = {
@@ -439,7 +465,8 @@ function rhythmOfAge(age) {
 
 module.exports = {
   assert, root, browserName, shots, launch, launchProfile, serve, openPage, newWatchedPage, download, qtWindows, until, waitForWindow,
-  waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, MAIN_TITLE, GREETING_TITLE, Layout,
+  waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, backToPage, pointerMoveTime,
+  MAIN_TITLE, GREETING_TITLE, Layout,
   Colours, Curves, screenshot, decodePng, countColour, countColourful, distinctColours, differingPixels, differingText,
   waitForPicture, expectCurves, waitForCurve, dayNumber, dateOfDayNumber, rhythmOfAge,
   LOAD_TIMEOUT, STEP_TIMEOUT,

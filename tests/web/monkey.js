@@ -5,9 +5,10 @@
 // seeded actions at real page coordinates (clicks, right clicks, drags, the wheel, keys,
 // typing, test runs, page resizes and, in Chromium, changes of the device scale), with
 // detectors that fail a run on an uncaught exception, a console error, a WebAssembly trap,
-// a page that stops answering or stops repainting, the main window off its place, and
-// anything the page stores. A failed run prints its seed and keeps its actions in
-// build-web/monkey/ for replay.
+// a page that stops answering or stops repainting, input that has become slow, the main
+// window off its place, and anything the page stores. A tab that a link of the program's
+// opens is closed and the run goes back to the program's tab, as a person does. A failed
+// run prints its seed and keeps its actions in build-web/monkey/ for replay.
 //
 //   node monkey.js DIST [--seconds S] [--actions N] [--seed S] [--runs R]
 //   node monkey.js DIST --replay FILE      the actions of a failed run, once more
@@ -21,8 +22,8 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const {
-  root, browserName, launch, serve, openPage, qtWindows, until, loadToGreeting, closeGreeting, Layout,
-  screenshot, decodePng,
+  root, browserName, launch, serve, openPage, qtWindows, until, loadToGreeting, closeGreeting, backToPage,
+  pointerMoveTime, Layout, screenshot, decodePng,
 } = require('./lib');
 const { listOf } = require('./offline');
 
@@ -122,6 +123,10 @@ function nextAction(rnd, viewport, windows, canScale) {
 
 // How long the page may take to answer a question of ours, or a screenshot.
 const ANSWER_TIMEOUT = 10000;
+// Input has become slow when a pointer move takes this many times as long as it took on
+// the freshly loaded page, and at least SLOW_INPUT_LEAST ms (a busy machine's pause).
+const SLOW_INPUT_RATIO = 10;
+const SLOW_INPUT_LEAST = 500;
 // The site's own files (velnari-files.js), the one thing the page may keep: its worker's
 // cache for offline use. Read from DIST when the run starts.
 let siteFiles = null;
@@ -161,8 +166,22 @@ class Session {
     });
     if (browserName === 'chromium')
       this.cdp = await context.newCDPSession(page);
+    this.tabsOpened = 0;
+    context.on('page', () => ++this.tabsOpened);
     await loadToGreeting(page, this.url);
     await closeGreeting(page);
+    // Where closeGreeting left the pointer; each action leaves it elsewhere.
+    this.pointer = [300, this.viewport.height - 8];
+    this.freshMove = Math.min(await pointerMoveTime(page, this.pointer), await pointerMoveTime(page, this.pointer),
+      await pointerMoveTime(page, this.pointer));
+  }
+
+  // A link of the program's opened a tab in front of the program's: read, closed, and back.
+  async backFromTabs() {
+    if (!this.tabsOpened)
+      return;
+    this.tabsOpened = 0;
+    await backToPage(this.page);
   }
 
   // A page caught in a loop may keep its context from closing: the run goes on without it.
@@ -175,6 +194,8 @@ class Session {
   async perform(action) {
     const { page } = this;
     const mouse = page.mouse;
+    if (action.at || action.to)
+      this.pointer = action.to || action.at;
     switch (action.kind) {
       case 'click': return mouse.click(...action.at);
       case 'rightClick': return mouse.click(...action.at, { button: 'right' });
@@ -227,8 +248,9 @@ class Session {
     await this.page.setViewportSize({ width, height });
   }
 
-  // The detectors that look at the page now. Throws a Fault when one fires.
-  async check({ full = false } = {}) {
+  // The detectors that look at the page now (`input`: also how quickly a pointer move is
+  // taken). Throws a Fault when one fires.
+  async check({ full = false, input = full } = {}) {
     const { page } = this;
     if (page.velnariErrors.length) {
       const first = page.velnariErrors[0];
@@ -265,11 +287,29 @@ class Session {
         || Math.abs(main.height - state.height) > 1)
       throw new Fault('window off its place', `the main window at ${main.x},${main.y} ${main.width}x${main.height} ` +
         `in a page of ${state.width}x${state.height}`);
+    if (input)
+      await this.expectQuickInput();
     if (full) {
       await within(this.shot(), ANSWER_TIMEOUT, 'page stops answering', 'a screenshot');
       await this.expectNothingStored();
     }
     return 'running';
+  }
+
+  // A pointer move at the pointer's place is taken within SLOW_INPUT_RATIO times the fresh
+  // page's time; a slow one is tried twice more before the detector fires.
+  async expectQuickInput() {
+    const limit = Math.max(SLOW_INPUT_RATIO * this.freshMove, SLOW_INPUT_LEAST);
+    // Within the page, which may have become smaller since the pointer's last action.
+    this.pointer = [Math.min(this.pointer[0], this.viewport.width - 1), Math.min(this.pointer[1], this.viewport.height - 1)];
+    for (let tries = 1; ; ++tries) {
+      const took = await within(pointerMoveTime(this.page, this.pointer), ANSWER_TIMEOUT, 'page stops answering',
+        'a pointer move');
+      if (took <= limit)
+        return;
+      if (tries === 3)
+        throw new Fault('input slows', `a pointer move took ${took} ms, ${this.freshMove} ms on the fresh page`);
+    }
   }
 
   // After a change of size or scale, Qt's windows are drawn anew at the page's scale: each
@@ -386,7 +426,9 @@ async function run(browser, url, { seed, count, actions: given, provoke, deadlin
       await within(session.perform(actions[done]), 4 * ANSWER_TIMEOUT, 'page stops answering', `action ${done}`);
       if (trace && Date.now() - t0 > 1000)
         console.log(`  action ${done} took ${Date.now() - t0} ms: ${JSON.stringify(actions[done])}`);
-      if (await session.check({ full: done % 100 === 99 || done === total - 1 || Date.now() >= deadline }) === 'closed') {
+      await session.backFromTabs();
+      const full = done % 100 === 99 || done === total - 1 || Date.now() >= deadline;
+      if (await session.check({ full, input: full || done % 10 === 9 }) === 'closed') {
         // 退出 ended the program: a person loads the page again.
         await session.close();
         session.viewport = { width: 1280, height: 800, scale: 1 };
@@ -425,6 +467,15 @@ const PROVOKED = [
   ['wasm trap', page => page.evaluate(() => setTimeout(() => new WebAssembly.Instance(new WebAssembly.Module(Uint8Array.of(
     0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 7, 5, 1, 1, 102, 0, 0, 10, 5, 1, 3, 0, 0, 11))).exports.f(), 0))],
   ['page stops answering', page => page.evaluate(() => setTimeout(() => { const end = Date.now() + 60000; while (Date.now() < end); }, 0))],
+  // Each of the page's frames takes a second: input waits for them, and the page still answers.
+  ['input slows', page => page.evaluate(() => {
+    const frame = () => {
+      const end = performance.now() + 1000;
+      while (performance.now() < end);
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  })],
   // Qt's pictures no longer reach its canvases: nothing is drawn, and a resize shows it.
   ['page stops repainting', async (page, session) => {
     await page.evaluate(() => { CanvasRenderingContext2D.prototype.putImageData = () => {}; });
