@@ -248,12 +248,13 @@ async function noScroll({ open }) {
   }
 }
 
-// About's home page link opens the home page in a tab of its own (the test answers for the
-// site: the machine has no network), and its mail link the mail program. The person then
-// comes back to the program's tab, where the pointer is taken as quickly as before the
-// links: within ten times the fresh page's time (and half a second, for a busy machine).
-// Driven on behind the new tab instead, Chromium gave the page one frame a second at
-// times, and every pointer move waited for it.
+// Help, used and closed, leaves nothing that slows the page. About's home page link opens
+// the home page in a tab of its own (the test answers for the site: the machine has no
+// network), and its mail link the mail program. The person then comes back to the
+// program's tab, where the pointer is taken as quickly as before the links: within ten
+// times the fresh page's time (and half a second, for a busy machine). Driven on behind
+// the new tab instead, Chromium gave the page one frame a second at times, and every
+// pointer move waited for it.
 async function aboutLinks({ open }) {
   const page = await open();
   const home = 'https://velnari.example/';
@@ -265,6 +266,17 @@ async function aboutLinks({ open }) {
   const quickest = async () => Math.min(await pointerMoveTime(page, rest), await pointerMoveTime(page, rest),
     await pointerMoveTime(page, rest));
   const fresh = await quickest();
+  // Help used first, as the fault was first told: opened, its text scrolled, closed.
+  await page.keyboard.press('F1');
+  const help = await waitForWindow(page, '帮助');
+  await page.mouse.move(help.x + help.width / 2, help.y + help.height / 2);
+  for (let turn = 0; turn < 5; ++turn)
+    await page.mouse.wheel(0, 120);
+  await page.keyboard.press('Escape');
+  await waitForWindowGone(page, '帮助');
+  await page.mouse.move(...rest);
+  const afterHelp = await quickest();
+  assert.ok(afterHelp <= Math.max(10 * fresh, 500), `a pointer move takes ${afterHelp} ms after Help, ${fresh} ms before`);
   await flows.click(page, Layout.button.关于);
   const about = await waitForWindow(page, '关于------');
   // The links' labels, at 104,82 and 104,104 inside the window (below its title bar).
@@ -279,7 +291,7 @@ async function aboutLinks({ open }) {
   const behind = await quickest();
   await backToPage(page);
   const back = await quickest();
-  console.log(`        a pointer move: ${fresh} ms fresh, ${behind} ms behind the links' tabs, ` +
+  console.log(`        a pointer move: ${fresh} ms fresh, ${afterHelp} ms after Help, ${behind} ms behind the links' tabs, ` +
     `${back} ms back on the page`);
   assert.ok(back <= Math.max(10 * fresh, 500),
     `a pointer move takes ${back} ms after About's links, ${fresh} ms before`);
@@ -300,7 +312,7 @@ async function main() {
     ['an empty minimum box: the error box, and the program goes on', emptyMinimum],
     ['a change of scale alone redraws every window', scaleChange, browserName === 'chromium'],
     ['clicks in boxes at the edge of a small page scroll nothing', noScroll],
-    ["About's links open tabs of their own, and back on its tab the page takes the pointer as quickly", aboutLinks],
+    ["after Help and About's links (tabs of their own), the page takes the pointer as quickly", aboutLinks],
   ];
   // VELNARI_WEB_ONLY=TEXT runs only the checks whose names hold TEXT.
   const only = process.env.VELNARI_WEB_ONLY;
