@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {
   assert, root, browserName, shots, launch, openPage, qtWindows, waitForWindow, loadToGreeting, closeGreeting, Layout,
-  screenshot, countColour, countColourful, distinctColours, waitForPicture, expectCurves,
+  screenshot, countColour, countColourful, distinctColours, waitForPicture, expectCurves, keepFailureShot, runChecks,
   LOAD_TIMEOUT,
 } = require('./lib');
 const flows = require('./flows');
@@ -258,12 +258,7 @@ async function main() {
       console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
       // What the check's last page showed, for whoever reads the failure.
       const last = pages.filter(([owner, page]) => owner === name && !page.isClosed()).pop();
-      if (last) {
-        const file = path.join(shots, 'failed', `${name.replace(/[^\w.-]+/g, '-')}.png`);
-        fs.mkdirSync(path.dirname(file), { recursive: true });
-        if (await last[1].screenshot({ path: file, timeout: 10000 }).then(() => true, () => false))
-          console.log(`        screenshot: ${path.relative(root, file)}`);
-      }
+      await keepFailureShot(last && last[1], name);
     }
     // Each check's pages end with it; their errors stay in `pages`.
     for (const [owner, page] of pages)
@@ -276,8 +271,4 @@ async function main() {
   return failed === 0 ? 0 : 1;
 }
 
-main().then(code => process.exit(code), e => {
-  console.error(e);
-  console.log('0 passed, 1 failed');
-  process.exit(1);
-});
+runChecks(main);

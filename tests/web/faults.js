@@ -11,8 +11,8 @@
 'use strict';
 const {
   assert, browserName, launch, openPage, qtWindows, until, waitForWindow, waitForWindowGone, loadToGreeting,
-  closeGreeting, backToPage, pointerMoveTime, Layout, screenshot, decodePng, differingPixels, GREETING_TITLE,
-  STEP_TIMEOUT,
+  closeGreeting, backToPage, quickestPointerMove, wrongCanvases, runChecks, Layout, screenshot, decodePng,
+  differingPixels, GREETING_TITLE, STEP_TIMEOUT,
 } = require('./lib');
 const flows = require('./flows');
 
@@ -162,24 +162,10 @@ async function emptyMinimum({ open }) {
   await expectAnswering(page, 'a second listing with the box empty');
 }
 
-// Each Qt canvas fills its window's place and holds as many pixels as that place on the
-// page times the device scale (give or take the rounding to whole pixels).
-function canvasesAtScale(page) {
-  return page.evaluate(() => {
-    const host = document.querySelector('#qt-shadow-container');
-    return [...host.shadowRoot.querySelectorAll('canvas')].filter(c => c.getBoundingClientRect().width > 0)
-      .every(c => {
-        const r = c.getBoundingClientRect();
-        const place = c.parentElement.getBoundingClientRect();
-        return Math.abs(r.width - place.width) < 0.01 && Math.abs(r.height - place.height) < 0.01
-          && Math.abs(c.width - r.width * devicePixelRatio) <= 2 && Math.abs(c.height - r.height * devicePixelRatio) <= 2;
-      });
-  });
-}
-
 // 1920x500 at scale 2, 1.25 (where Help's height in pixels is no whole number), then the
 // same size at scale 1 (a zoom, or a screen of another density): the main window and Help
-// drawn whole at the new scale, not squeezed, the hint following the pointer. Chromium only: Firefox's WebDriver BiDi has no change of scale for a page.
+// drawn whole at the new scale, not squeezed, the hint following the pointer. Chromium
+// only: Firefox's WebDriver BiDi has no change of scale for a page.
 async function scaleChange({ open }) {
   const page = await open({ width: 1920, height: 500, scale: 1 });
   await loadToGreeting(page, url);
@@ -197,8 +183,10 @@ async function scaleChange({ open }) {
   const first = await shot();
   for (const scale of [2, 1.25, 1]) {
     await cdp.send('Emulation.setDeviceMetricsOverride', { width: 1920, height: 500, deviceScaleFactor: scale, mobile: false });
-    await until(`the windows drawn at scale ${scale}`, async () =>
-      await page.evaluate(() => devicePixelRatio) === scale && canvasesAtScale(page));
+    await until(`the windows drawn at scale ${scale}`, async () => {
+      const { dpr, wrong } = await wrongCanvases(page);
+      return dpr === scale && !wrong.length;
+    });
   }
   // Back at scale 1, the main window beside Help looks as it did before: drawn whole at its
   // size, nothing left at half size in a corner (Help's own place may change by a pixel).
@@ -263,8 +251,7 @@ async function aboutLinks({ open }) {
   await loadToGreeting(page, url);
   await closeGreeting(page);
   const rest = [300, page.velnariSize.height - 8];  // where closeGreeting left the pointer
-  const quickest = async () => Math.min(await pointerMoveTime(page, rest), await pointerMoveTime(page, rest),
-    await pointerMoveTime(page, rest));
+  const quickest = () => quickestPointerMove(page, rest);
   const fresh = await quickest();
   // Help used first, as the fault was first told: opened, its text scrolled, closed.
   await page.keyboard.press('F1');
@@ -342,8 +329,4 @@ async function main() {
   return failed ? 1 : 0;
 }
 
-main().then(code => process.exit(code), e => {
-  console.error(e);
-  console.log('0 passed, 1 failed');
-  process.exit(1);
-});
+runChecks(main);

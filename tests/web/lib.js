@@ -297,6 +297,31 @@ async function pointerMoveTime(page, [x, y]) {
   return Date.now() - started;
 }
 
+// The quickest of three such moves: the page's figure without a busy machine's pauses.
+async function quickestPointerMove(page, at) {
+  return Math.min(await pointerMoveTime(page, at), await pointerMoveTime(page, at), await pointerMoveTime(page, at));
+}
+
+// Qt's canvases not drawn as the page's scale asks: { dpr, wrong: [{ css, place, pixels }] }.
+// Each shown canvas must fill its window's place and hold as many pixels as that place
+// times the device pixel ratio (give or take the rounding to whole pixels).
+function wrongCanvases(page) {
+  return page.evaluate(() => {
+    const host = document.querySelector('#qt-shadow-container');
+    const canvases = host && host.shadowRoot ? [...host.shadowRoot.querySelectorAll('canvas')] : [];
+    return {
+      dpr: window.devicePixelRatio,
+      wrong: canvases.filter(c => c.getBoundingClientRect().width > 0).map(c => {
+        const r = c.getBoundingClientRect();
+        const place = c.parentElement.getBoundingClientRect();
+        return { css: [r.width, r.height], place: [place.width, place.height], pixels: [c.width, c.height] };
+      }).filter(c => Math.abs(c.css[0] - c.place[0]) >= 0.01 || Math.abs(c.css[1] - c.place[1]) >= 0.01
+                  || Math.abs(c.pixels[0] - c.css[0] * window.devicePixelRatio) > 2
+                  || Math.abs(c.pixels[1] - c.css[1] * window.devicePixelRatio) > 2),
+    };
+  });
+}
+
 // ---- the program's layout (page pixels; the main window fills the page from 0,0) ----
 
 const Layout = {
@@ -337,6 +362,27 @@ const Curves = [['red', 24, 40], ['green', 24, 40], ['teal', 24, 40], ['fuchsia'
 // ---- screenshots --------------------------------------------------------------------
 
 // The page as a decoded picture: { width, height, data (RGBA), scale, png (the file) }.
+// After a failed check: a screenshot of `page` (if still open) in build-web/shots/failed/,
+// named after the check, and its path said.
+async function keepFailureShot(page, name) {
+  if (!page || page.isClosed())
+    return;
+  const file = path.join(shots, 'failed', `${name.replace(/[^\w.-]+/g, '-')}.png`);
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  if (await page.screenshot({ path: file, timeout: 10000 }).then(() => true, () => false))
+    console.log(`        screenshot: ${path.relative(root, file)}`);
+}
+
+// Runs the checks' `main` (which returns the exit code); a fault outside every check
+// counts as one failed check.
+function runChecks(main) {
+  main().then(code => process.exit(code), e => {
+    console.error(e);
+    console.log('0 passed, 1 failed');
+    process.exit(1);
+  });
+}
+
 async function screenshot(page, file) {
   const png = await page.screenshot(file ? { path: file } : {});
   const image = PNG.sync.read(png);
@@ -466,7 +512,7 @@ function rhythmOfAge(age) {
 module.exports = {
   assert, root, browserName, shots, launch, launchProfile, serve, openPage, newWatchedPage, download, qtWindows, until, waitForWindow,
   waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, backToPage, pointerMoveTime,
-  MAIN_TITLE, GREETING_TITLE, Layout,
+  quickestPointerMove, wrongCanvases, keepFailureShot, runChecks, MAIN_TITLE, GREETING_TITLE, Layout,
   Colours, Curves, screenshot, decodePng, countColour, countColourful, distinctColours, differingPixels, differingText,
   waitForPicture, expectCurves, waitForCurve, dayNumber, dateOfDayNumber, rhythmOfAge,
   LOAD_TIMEOUT, STEP_TIMEOUT,

@@ -23,7 +23,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {
   root, browserName, launch, serve, openPage, qtWindows, until, loadToGreeting, closeGreeting, backToPage,
-  pointerMoveTime, Layout, screenshot, decodePng,
+  pointerMoveTime, quickestPointerMove, wrongCanvases, Layout, screenshot, decodePng,
 } = require('./lib');
 const { listOf } = require('./offline');
 
@@ -172,8 +172,7 @@ class Session {
     await closeGreeting(page);
     // Where closeGreeting left the pointer; each action leaves it elsewhere.
     this.pointer = [300, this.viewport.height - 8];
-    this.freshMove = Math.min(await pointerMoveTime(page, this.pointer), await pointerMoveTime(page, this.pointer),
-      await pointerMoveTime(page, this.pointer));
+    this.freshMove = await quickestPointerMove(page, this.pointer);
   }
 
   // A link of the program's opened a tab in front of the program's: read, closed, and back.
@@ -322,20 +321,7 @@ class Session {
     let last;
     try {
       await until('the page to be drawn at its new size and scale', async () => {
-        last = await within(page.evaluate(() => {
-          const host = document.querySelector('#qt-shadow-container');
-          const canvases = host && host.shadowRoot ? [...host.shadowRoot.querySelectorAll('canvas')] : [];
-          return {
-            dpr: window.devicePixelRatio,
-            wrong: canvases.filter(c => c.getBoundingClientRect().width > 0).map(c => {
-              const r = c.getBoundingClientRect();
-              const place = c.parentElement.getBoundingClientRect();
-              return { css: [r.width, r.height], place: [place.width, place.height], pixels: [c.width, c.height] };
-            }).filter(c => Math.abs(c.css[0] - c.place[0]) >= 0.01 || Math.abs(c.css[1] - c.place[1]) >= 0.01
-                        || Math.abs(c.pixels[0] - c.css[0] * window.devicePixelRatio) > 2
-                        || Math.abs(c.pixels[1] - c.css[1] * window.devicePixelRatio) > 2),
-          };
-        }), ANSWER_TIMEOUT, 'page stops answering', 'a question');
+        last = await within(wrongCanvases(page), ANSWER_TIMEOUT, 'page stops answering', 'a question');
         if (Math.abs(last.dpr - scale) > 0.01 || last.wrong.length)
           return false;
         const shot = await within(this.shot(), ANSWER_TIMEOUT, 'page stops answering', 'a screenshot');

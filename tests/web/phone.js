@@ -13,8 +13,9 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const {
-  assert, root, shots, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting,
+  assert, shots, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting,
   MAIN_TITLE, GREETING_TITLE, STEP_TIMEOUT, screenshot, differingPixels, distinctColours, waitForPicture, newWatchedPage,
+  keepFailureShot, runChecks,
 } = require('./lib');
 
 const url = process.argv[2];
@@ -483,13 +484,7 @@ async function main() {
     } catch (e) {
       ++failed;
       console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
-      const last = pages.filter(p => !p.isClosed()).pop();
-      if (last) {
-        const file = path.join(shots, 'failed', `phone-${name.replace(/[^\w.-]+/g, '-')}.png`);
-        fs.mkdirSync(path.dirname(file), { recursive: true });
-        if (await last.screenshot({ path: file, timeout: 10000 }).then(() => true, () => false))
-          console.log(`        screenshot: ${path.relative(root, file)}`);
-      }
+      await keepFailureShot(pages.filter(p => !p.isClosed()).pop(), `phone-${name}`);
     }
     for (const page of pages)
       if (!page.isClosed())
@@ -500,8 +495,4 @@ async function main() {
   return failed === 0 ? 0 : 1;
 }
 
-main().then(code => process.exit(code), e => {
-  console.error(e);
-  console.log('0 passed, 1 failed');
-  process.exit(1);
-});
+runChecks(main);
