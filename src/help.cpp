@@ -2,6 +2,7 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #include "help.h"
 
+#include "fingerscroll.h"
 #include "look.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@ TfrmHelp::TfrmHelp(QWidget *parent)
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setPlainText(HelpText());
+    FingerScroll::Attach(Memo);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

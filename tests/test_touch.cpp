@@ -7,6 +7,7 @@
 // bar's hint naming the touch gestures. With a mouse none of it is there.
 #include "chartview.h"
 #include "desktopspy.h"
+#include "help.h"
 #include "main.h"
 
 #include <QApplication>
@@ -18,8 +19,11 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPointingDevice>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
@@ -80,6 +84,20 @@ void Fingers(TfrmMain &w, const QList<QPair<QPointF, QPointF>> &moves)
     QCoreApplication::processEvents();
 }
 
+// A finger swiped up over `view` at a phone's pace and lifted while moving.
+void Swipe(QWidget *view)
+{
+    const int x = view->width() / 2;
+    QPoint at(x, view->height() * 3 / 4);
+    QTest::touchEvent(view, TouchScreen()).press(0, at).commit();
+    for (int step = 0; step < 8; ++step) {
+        QTest::qWait(10);
+        at.ry() -= view->height() / 16;
+        QTest::touchEvent(view, TouchScreen()).move(0, at).commit();
+    }
+    QTest::touchEvent(view, TouchScreen()).release(0, at).commit();
+}
+
 } // namespace
 
 class TestTouch : public QObject
@@ -94,6 +112,8 @@ private slots:
     void dateByTheDateEntry();
     void gestureHint();
     void legendBoxByItsWholeTarget();
+    void swipeScrollsText_data();
+    void swipeScrollsText();
 };
 
 void TestTouch::chartGestures_data()
@@ -277,6 +297,64 @@ void TestTouch::legendBoxByItsWholeTarget()
         QTest::mouseClick(box, Qt::LeftButton, {}, at);
         QVERIFY(box->isChecked());
     }
+}
+
+void TestTouch::swipeScrollsText_data()
+{
+    QTest::addColumn<bool>("touch");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("the result list by finger") << true << false;
+    QTest::newRow("Help by finger") << true << true;
+    QTest::newRow("the result list with a mouse") << false << false;
+    QTest::newRow("Help with a mouse") << false << true;
+}
+
+// A swipe scrolls the text and lets it run on after the finger is lifted, selecting
+// nothing; with a mouse there is no scroller, and a drag selects as on the desktop.
+void TestTouch::swipeScrollsText()
+{
+    QFETCH(bool, touch);
+    QFETCH(bool, help);
+    DesktopSpy spy;
+    spy.touchScreen = touch;
+    TfrmMain w;
+    ShowAndRun(spy, w);
+    std::unique_ptr<TfrmHelp> helpWindow;
+    QPlainTextEdit *text = nullptr;
+    if (help) {
+        helpWindow = std::make_unique<TfrmHelp>(&w);
+        helpWindow->resize(390, 500);
+        helpWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(helpWindow.get()));
+        text = helpWindow->Memo;
+    } else {
+        // A listing of every day of the month: each day's values are at least -99.
+        w.SpeedBnNew->click();
+        w.SpeedBnDingZhi->click();
+        for (QLineEdit *box : {w.EdZongHe1, w.EdZhiLi1, w.EdTiLi1, w.EdQingXu1})
+            box->setText(QStringLiteral("-99"));
+        w.BnCeShi->click();
+        QVERIFY(!w.PanelMemo->isHidden());
+        text = w.Memo;
+    }
+    QCoreApplication::processEvents();
+    QWidget *viewport = text->viewport();
+    QScrollBar *bar = text->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 5, "too little text to scroll");
+    QCOMPARE(QScroller::hasScroller(viewport), touch);
+    if (!touch) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(viewport, QPoint(viewport->width() / 2, viewport->height() / 2));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(viewport->width() / 2, viewport->height() / 2));
+        QVERIFY(text->textCursor().hasSelection());
+        return;
+    }
+    Swipe(viewport);
+    const int lifted = bar->value();
+    QVERIFY2(lifted > 0, "the swipe did not scroll");
+    QTRY_VERIFY2(bar->value() > lifted, "the text stopped with the finger");
+    QTRY_COMPARE(QScroller::scroller(viewport)->state(), QScroller::Inactive);
+    QVERIFY2(!text->textCursor().hasSelection(), qPrintable(text->textCursor().selectedText().left(40)));
 }
 
 QTEST_MAIN(TestTouch)
