@@ -4,16 +4,26 @@
 
 #include "desktop.h"
 
-#include <QAbstractScrollArea>
 #include <QEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QScroller>
 #include <QScrollerProperties>
 
-void FingerScroll::Attach(QAbstractScrollArea *area)
+#include <algorithm>
+#include <cmath>
+
+FingerScroll::FingerScroll(QPlainTextEdit *view)
+    : QObject(view->viewport())
+    , m_view(view)
+{
+}
+
+void FingerScroll::Attach(QPlainTextEdit *view)
 {
     if (!Desktop::TouchScreen())
         return;
-    QWidget *viewport = area->viewport();
+    QWidget *viewport = view->viewport();
     QScroller::grabGesture(viewport, QScroller::TouchGesture);
     // A bounce at the ends would move the viewport inside the view's frame.
     QScroller *scroller = QScroller::scroller(viewport);
@@ -23,12 +33,17 @@ void FingerScroll::Attach(QAbstractScrollArea *area)
     properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
                                QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
     scroller->setScrollerProperties(properties);
-    viewport->installEventFilter(new FingerScroll(viewport));
+    viewport->installEventFilter(new FingerScroll(view));
 }
 
-// The scroller has seen the touch already (Qt's gestures come before event filters).
+// The scroller has seen the touch already (Qt's gestures come before event filters). It
+// counts in pixels, where the view's upright scroll bar counts in lines: left to the
+// scroll area, the text would move a line for each pixel the finger goes.
 bool FingerScroll::eventFilter(QObject *watched, QEvent *event)
 {
+    const qreal line = std::max(1, m_view->fontMetrics().lineSpacing());
+    QScrollBar *across = m_view->horizontalScrollBar();
+    QScrollBar *upright = m_view->verticalScrollBar();
     switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
@@ -36,6 +51,20 @@ bool FingerScroll::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchCancel:
         event->accept();
         return true;
+    case QEvent::ScrollPrepare: {
+        auto *prepare = static_cast<QScrollPrepareEvent *>(event);
+        prepare->setViewportSize(m_view->viewport()->size());
+        prepare->setContentPosRange(QRectF(0, 0, across->maximum(), upright->maximum() * line));
+        prepare->setContentPos(QPointF(across->value(), upright->value() * line));
+        prepare->accept();
+        return true;
+    }
+    case QEvent::Scroll: {
+        const QPointF at = static_cast<QScrollEvent *>(event)->contentPos();
+        across->setValue(qRound(at.x()));
+        upright->setValue(qRound(at.y() / line));
+        return true;
+    }
     default:
         return QObject::eventFilter(watched, event);
     }

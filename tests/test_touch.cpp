@@ -443,6 +443,9 @@ void TestTouch::swipeScrollsText()
     Swipe(viewport);
     const int lifted = bar->value();
     QVERIFY2(lifted > 0, "the swipe did not scroll");
+    // The text went with the finger, a line for each line's height it moved.
+    const int lines = viewport->height() / 2 / text->fontMetrics().lineSpacing();
+    QVERIFY2(lifted <= lines + 2, qPrintable(QStringLiteral("%1 lines for %2").arg(lifted).arg(lines)));
     QTRY_VERIFY2(bar->value() > lifted, "the text stopped with the finger");
     QTRY_COMPARE(QScroller::scroller(viewport)->state(), QScroller::Inactive);
     QVERIFY2(!text->textCursor().hasSelection(), qPrintable(text->textCursor().selectedText().left(40)));

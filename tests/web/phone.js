@@ -495,4 +495,7 @@ async function main() {
   return failed === 0 ? 0 : 1;
 }
 
-runChecks(main);
+// touch-gestures.js uses the same page and fingers.
+module.exports = { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot };
+if (require.main === module)
+  runChecks(main);
