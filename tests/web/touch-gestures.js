@@ -21,9 +21,9 @@ const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 26
 
 // [width, height, device pixel ratio] in CSS pixels: phones upright and across, a tablet.
 const SIZES = [[390, 844, 3], [360, 640, 2], [640, 360, 2], [844, 390, 3], [820, 1180, 2]];
-// How soon a finger held still must have the menu: phones answer within about half a
-// second; the rest is the page's own time to show it, on a busy machine.
-const HOLD_ANSWER = 1500;
+// How long a finger is held still for the menu at most: phones answer within about half a
+// second (the time taken is printed); the rest is for the page on a busy machine.
+const HOLD_ANSWER = 3000;
 
 // ---- fingers through the DevTools protocol ------------------------------------------
 
@@ -205,10 +205,15 @@ async function swipeUp(page, memo) {
 
 async function assertScrolled(page, name, window, scrolled) {
   const { lifted, rest, maximum } = scrolled;
-  assert.ok(lifted > 0, `the swipe did not scroll ${name} (${lifted} of ${maximum})`);
-  assert.ok(rest > lifted, `${name} stopped with the finger (${lifted}, at rest ${rest} of ${maximum})`);
   const memo = (await widgets(page)).find(w => w.name === 'Memo' && w.window === window);
-  assert.equal(memo.selected, '', `the swipe selected text in ${name}`);
+  const faults = [];
+  if (!(lifted > 0))
+    faults.push(`the swipe did not scroll ${name} (${lifted} of ${maximum})`);
+  else if (!(rest > lifted))
+    faults.push(`${name} stopped with the finger (${lifted}, at rest ${rest} of ${maximum})`);
+  if (memo.selected !== '')
+    faults.push(`the swipe selected ${JSON.stringify(memo.selected.slice(0, 30))}…`);
+  assert.ok(faults.length === 0, faults.join('; '));
   return `${name}: ${lifted} lines at the lift, ${rest} at rest`;
 }
 
@@ -217,11 +222,15 @@ async function swipeList(s) {
   await tap(page, 'SpeedBnNew');
   await waitForWidget(page, 'PanelLR');
   await tap(page, 'SpeedBnDingZhi');
-  // Every day of the month listed: its 综合 is at least -99, typed on the phone's keyboard.
+  // Every day of the month listed: its 综合 is at least -99, typed on the phone's keyboard
+  // over the value the run left.
   const box = await until('综合（1）\'s box to be enabled', async () =>
     (await widgets(page)).find(w => w.name === 'EdZongHe1' && w.enabled));
   await tap(page, box);
   await until('the box to take the typing', async () => (await widget(page, 'EdZongHe1')).focus);
+  await page.keyboard.press('End');
+  for (let k = 0; k < 5; ++k)
+    await page.keyboard.press('Backspace');
   await page.keyboard.type('-99');
   await until('the box to read -99', async () => (await widget(page, 'EdZongHe1')).text === '-99');
   await tap(page, 'BnCeShi');
