@@ -198,6 +198,8 @@ public:
 
     // ---- hints, banner, About/Help, dragging (main_shell.cpp) -------------------------
     void SpeedBnNewMouseMove(QObject *Sender);
+    // The status bar's hint for the chart on a touch screen, naming the finger's gestures.
+    static QString TouchChartHint();
     void PanelGGMouseMove();
     void PanelGGClick();
     void SpeedBnHelpClick();
