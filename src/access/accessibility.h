@@ -6,54 +6,34 @@
 #include <QString>
 
 class QLabel;
-class TfrmMain;
+class QPlainTextEdit;
 
 // What assistive tools (screen readers over AT-SPI) get from the program beyond Qt's own
 // interfaces: every control over the chart in the tree, button actions that run the
-// click handlers, and the chart's text alternative with a day in focus.
+// click handlers, and the chart's text alternative. What the main window in particular
+// says and where its keys put the focus is the window's own (mainaccess.h), made of these.
 namespace Accessibility {
 
 // Puts the program's interfaces before Qt's own. Controls made before this call may
 // already have Qt's interface, so it comes before the first control is made.
 void InstallFactory();
 
-// Hooks the main window's controls: the chart's day in focus and the focus that the
-// Ctrl+N and Ctrl+L keys leave.
-void Attach(TfrmMain &window);
-// Likewise for a floating panel, once it is made: the announcement of a run from the
-// set-up panel, the result list read line by line.
-void AttachSetupPanel(TfrmMain &window);
-void AttachListPanel(TfrmMain &window);
+// The result list read line by line with a caret that the arrow keys move, as in any
+// text; the caret is not drawn, so the list looks as before.
+void MakeListReadable(QPlainTextEdit *list);
 
 // Tells assistive tools that `panel` now shows a warning.
 void AnnounceWarning(QLabel *panel);
 
 } // namespace Accessibility
 
-// The chart's day in focus: Left/Right move it a day, Home/End to the ends of the tested
-// period, while the chart has the keyboard focus. Its text is the chart's description.
-class ChartReader : public QObject
+// The chart's text alternative: the window that shows a chart puts one of these on it, as
+// the chart's direct child, and the chart's description is its Text().
+class ChartDescription : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ChartReader(TfrmMain &window);
-
-    // The tested period and, once a test has run, the day in focus with the values of
-    // the drawn curves (the hover tip's text).
-    QString Text() const;
-    // Index of the day in focus in the rhythm tables; -1 before the first run.
-    int Day() const;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    // The tables' indexes of the tested period's first and last day.
-    int FirstDay() const;
-    int LastDay() const;
-    void MoveTo(int day);
-
-    TfrmMain &m_window;
-    int m_day = -1;  // as chosen by the keys; kept within the period when read
+    using QObject::QObject;
+    virtual QString Text() const = 0;
 };
