@@ -10,8 +10,8 @@ class QPlainTextEdit;
 
 // What assistive tools (screen readers over AT-SPI) get from the program beyond Qt's own
 // interfaces: every control over the chart in the tree, button actions that run the
-// click handlers, and the chart's text alternative. What the main window in particular
-// says and where its keys put the focus is the window's own (mainaccess.h), made of these.
+// click handlers, and the chart's text alternative. What a window in particular says and
+// where its keys put the focus is that window's own, made of these pieces.
 namespace Accessibility {
 
 // Puts the program's interfaces before Qt's own. Controls made before this call may
