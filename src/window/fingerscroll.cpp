@@ -11,7 +11,6 @@
 #include <QScrollerProperties>
 
 #include <algorithm>
-#include <cmath>
 
 FingerScroll::FingerScroll(QPlainTextEdit *view)
     : QObject(view->viewport())
