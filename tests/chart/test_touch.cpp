@@ -32,6 +32,8 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <memory>
+
 namespace {
 
 const QDate Born2000(2000, 1, 1);
@@ -50,6 +52,19 @@ void ShowAndRun(DesktopSpy &spy, TfrmMain &w)
     QCoreApplication::processEvents();
     QVERIFY(w.DayCount > 0);
 }
+
+// A window on a touch screen, with a personal test of the month run in it (ShowAndRun).
+struct TouchRun
+{
+    TouchRun()
+    {
+        spy.touchScreen = true;
+        window = std::make_unique<TfrmMain>();
+        ShowAndRun(spy, *window);
+    }
+    DesktopSpy spy;
+    std::unique_ptr<TfrmMain> window;
+};
 
 // Viewport position of a fraction of the plot area (0,0 its top left, 1,1 its bottom right).
 QPoint InPlot(const TfrmMain &w, const QPointF &fraction)
@@ -144,10 +159,8 @@ void TestTouch::chartGestures()
     QFETCH(QPointF, to);
     QFETCH(bool, zoomed);
     QFETCH(int, minMoves);
-    DesktopSpy spy;
-    spy.touchScreen = true;
-    TfrmMain w;
-    ShowAndRun(spy, w);
+    TouchRun run;
+    TfrmMain &w = *run.window;
     QSignalSpy menu(w.Chart1, &ChartView::contextMenuRequested);
     if (zoomFirst) {
         Fingers(w, {{{0.2, 0.2}, {0.6, 0.7}}});
@@ -175,10 +188,8 @@ void TestTouch::chartGestures()
 
 void TestTouch::heldStillAsksForTheMenu()
 {
-    DesktopSpy spy;
-    spy.touchScreen = true;
-    TfrmMain w;
-    ShowAndRun(spy, w);
+    TouchRun run;
+    TfrmMain &w = *run.window;
     QSignalSpy menu(w.Chart1, &ChartView::contextMenuRequested);
     QWidget *viewport = w.Chart1->viewport();
     const QPoint at = InPlot(w, {0.5, 0.5});
@@ -217,10 +228,8 @@ void TestTouch::heldStillAsksForTheMenu()
 // a tap beside it shows the next day's, and a drag hides it.
 void TestTouch::tapShowsTheDaysTip()
 {
-    DesktopSpy spy;
-    spy.touchScreen = true;
-    TfrmMain w;
-    ShowAndRun(spy, w);
+    TouchRun run;
+    TfrmMain &w = *run.window;
     QWidget *viewport = w.Chart1->viewport();
     QSignalSpy tapped(w.Chart1, &ChartView::dayTapped);
     QSignalSpy menu(w.Chart1, &ChartView::contextMenuRequested);
@@ -265,10 +274,8 @@ void TestTouch::tapShowsTheDaysTip()
 // Two fingers spread zoom about their middle, closed they zoom out as far as the full view.
 void TestTouch::pinchZooms()
 {
-    DesktopSpy spy;
-    spy.touchScreen = true;
-    TfrmMain w;
-    ShowAndRun(spy, w);
+    TouchRun run;
+    TfrmMain &w = *run.window;
     const qreal fullSpan = w.AxisX->max() - w.AxisX->min();
     QCOMPARE(fullSpan, double(w.DayCount));
     const qreal middleDay = (w.AxisX->min() + w.AxisX->max()) / 2;

@@ -13,7 +13,7 @@
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
-const { assert, shots, launch, until, qtWindows, waitForWindow, keepFailureShot, runChecks } = require('./lib');
+const { assert, shots, launch, until, qtWindows, waitForWindow, keepFailureShot, runChecks, runCheckList } = require('./lib');
 const { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot } = require('./phone');
 
 const url = process.argv[2];
@@ -296,26 +296,11 @@ async function main() {
     const errors = pages.flatMap(page => page.velnariErrors);
     assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
   }]);
-  let passed = 0, failed = 0;
-  const only = process.env.VELNARI_TOUCH_ONLY;
-  for (const [name, run] of checks.filter(([name]) => !only || name.includes(only))) {
-    const started = Date.now();
-    try {
-      if (Date.now() > deadline)
-        throw new Error('not run: out of time');
-      const said = await run();
-      ++passed;
-      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)${said ? `: ${said}` : ''}`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
-    }
-  }
+  const failed = await runCheckList(checks, { only: process.env.VELNARI_TOUCH_ONLY, deadline });
   for (const page of pages)
     if (!page.isClosed())
       await page.context().close().catch(() => {});
   await browser.close();
-  console.log(`${passed} passed, ${failed} failed`);
   return failed === 0 ? 0 : 1;
 }
 
