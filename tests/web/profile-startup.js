@@ -13,7 +13,7 @@ const path = require('node:path');
 const { launch, serve, openPage, waitForGreeting, LOAD_TIMEOUT } = require('./lib');
 
 // One load's samples from the compiled program until the greeting is drawn, the browser's
-// idle time left out: [[frame names, root first]], and about how long they took.
+// idle time left out: [[frame names, root first]], and how long they took (ms).
 async function profile(browser, url) {
   const { context, page } = await openPage(browser);
   try {
@@ -36,6 +36,7 @@ async function profile(browser, url) {
     const times = profile.timeDeltas.map(d => (t += d));
     const from = profile.endTime - since * 1000;
     const stacks = [];
+    let busy = 0;
     profile.samples.forEach((id, i) => {
       if (times[i] < from || nodes.get(id).callFrame.functionName === '(idle)')
         return;
@@ -45,8 +46,9 @@ async function profile(browser, url) {
         names.unshift(f.functionName || `(${f.url.split('/').pop() || 'anonymous'})`);
       }
       stacks.push(names);
+      busy += profile.timeDeltas[i] / 1000;
     });
-    return { stacks, ms: stacks.length * 0.1 };
+    return { stacks, ms: busy };
   } finally {
     await context.close();
   }
@@ -90,8 +92,10 @@ async function main() {
     await server.stop();
   }
   const share = n => `${(100 * n / samples).toFixed(1).padStart(5)} %`;
-  console.log(`profile-startup: ${rounds} loads, about ${(ms / rounds).toFixed(0)} ms busy a load from the compiled ` +
-    `program to the greeting, ${samples} samples`);
+  // On a busy machine the samples come further apart than asked, and the busy time grows
+  // with the time the page waited for a core.
+  console.log(`profile-startup: ${rounds} loads, from the compiled program to the greeting ` +
+    `${(samples / rounds).toFixed(0)} samples a load, ${(ms / rounds).toFixed(0)} ms busy`);
   for (const [title, counts] of [['own time', self], ['with what it calls', total]]) {
     console.log(`-- ${title}`);
     for (const [name, n] of [...counts].sort((x, y) => y[1] - x[1]).slice(0, top))
