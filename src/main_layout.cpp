@@ -3,7 +3,8 @@
 // Builds the main window: the toolbar, the chart with its legend row and series boxes,
 // and the window's design size. The floating panels, the banner and the status bar are
 // built in main_panels.cpp; events, keys and names for assistive tools in main_events.cpp.
-// The floating panels are hidden at the first paint, so they are made at their first use.
+// The floating panels are hidden at the first paint and the chart has no curve yet, so the
+// panels and the curves are made at their first use.
 #include "main.h"
 
 #include <algorithm>
