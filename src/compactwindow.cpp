@@ -314,8 +314,8 @@ QSize CompactWindow::PlaceFooter(const QPoint &at, int width, bool touch)
 void CompactWindow::ArrangeSetupPanel(bool touch, int bandBottom)
 {
     const QSize chart = w.Chart1->size() - QSize(2, 2);
-    // One column where it fits the chart's height, else two side by side: the choices and
-    // the buttons, then the persons' groups.
+    // One column where it fits the chart's height: the choices and the buttons, then the
+    // persons' groups.
     constexpr int padding = 6;
     const int oneWidth = std::min(chart.width(), 400) - 2 * padding;
     const auto column = [&](const QList<int> &sections, const QPoint &at, int width) {
@@ -336,12 +336,18 @@ void CompactWindow::ArrangeSetupPanel(bool touch, int bandBottom)
     };
     int height = column({0, 1, 2, 3, 4}, QPoint(padding, padding), oneWidth);
     int width = oneWidth + 2 * padding;
-    if (height + 2 * padding > chart.height()) {
-        const int half = std::min((chart.width() - 3 * padding) / 2, 380);
-        const int left = column({0, 1, 4}, QPoint(padding, padding), half);
-        const int right = column({2, 3}, QPoint(2 * padding + half, padding), half);
-        height = std::max(left, right);
-        width = 2 * half + 3 * padding;
+    // Where one column is too tall, the columns side by side: two, else (a phone held
+    // across) three, each person's group a column of its own.
+    const QList<QList<QList<int>>> arrangements = {{{0, 1, 4}, {2, 3}}, {{0, 1, 4}, {2}, {3}}};
+    for (const QList<QList<int>> &columns : arrangements) {
+        if (height + 2 * padding <= chart.height())
+            break;
+        const int count = int(columns.size());
+        const int each = std::min((chart.width() - (count + 1) * padding) / count, 380);
+        height = 0;
+        for (int i = 0; i < count; ++i)
+            height = std::max(height, column(columns[i], QPoint(padding + i * (each + padding), padding), each));
+        width = count * each + (count + 1) * padding;
     }
     const QSize size(width, height + 2 * padding);
     // Below the legend band where there is room, else over it.

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QSize kScreens[] = {{360, 640}, {390, 844}, {412, 915}, {820, 1180}, {844, 390}, {1180, 820}};
+const QSize kScreens[] = {{360, 640}, {640, 360}, {390, 844}, {412, 915}, {820, 1180}, {844, 390}, {1180, 820}};
 
 enum class State { Banner, SetupValue, SetupCombinedDate, CombinedValueYearList };
 
@@ -129,6 +129,8 @@ private slots:
     void flow();
     void window_data();
     void window();
+    void setupPanelInChart_data();
+    void setupPanelInChart();
     void dayAxis_data();
     void dayAxis();
     void dialogs_data();
@@ -286,6 +288,43 @@ void TestCompact::window()
     }
     w.RefuseStep(QStringLiteral("  警告提示：无法退到上一年！"));
     QVERIFY2(!compact || ShowsWhole(w.StatusPanels[2]), qPrintable(w.StatusPanels[2]->text()));
+}
+
+void TestCompact::setupPanelInChart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("touch");
+    for (const QSize &size : kScreens)
+        for (bool touch : {false, true})
+            QTest::addRow("%dx%d %s", size.width(), size.height(), touch ? "touch" : "mouse") << size << touch;
+}
+
+void TestCompact::setupPanelInChart()
+{
+    // The set-up panel lies wholly inside the chart, and each of its controls inside the
+    // panel, in every mode with one and with two persons.
+    QFETCH(QSize, size);
+    QFETCH(bool, touch);
+    DesktopSpy spy;
+    spy.touchScreen = touch;
+    TfrmMain w;
+    Open(spy, w, size, State::Banner);
+    w.SpeedBnNew->click();
+    for (QToolButton *mode : {w.SpeedBnBiaoZhun, w.SpeedBnDingZhi, w.SpeedBnRiQi}) {
+        for (QRadioButton *persons : {w.RadioBnOne, w.RadioBnTwo}) {
+            mode->click();
+            persons->click();
+            QTest::qWait(5);
+            const QString state = mode->objectName() + QLatin1Char(' ') + persons->objectName();
+            QVERIFY2(w.PanelLR->isVisible(), qPrintable(state));
+            QVERIFY2(w.Chart1->rect().contains(w.PanelLR->geometry()), qPrintable(state));
+            QStringList outside;
+            for (QWidget *child : w.PanelLR->findChildren<QWidget *>())
+                if (child->isVisibleTo(w.PanelLR) && !w.PanelLR->rect().contains(InWindow(child, w.PanelLR)))
+                    outside << child->objectName();
+            QVERIFY2(outside.isEmpty(), qPrintable(state + QLatin1String(": ") + outside.join(QStringLiteral(", "))));
+        }
+    }
 }
 
 void TestCompact::dayAxis_data()
