@@ -11,18 +11,14 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -62,13 +58,16 @@ CompactWindow::CompactWindow(TfrmMain &window)
     w.installEventFilter(this);
     w.Chart1->installEventFilter(this);
     w.StatusPanels[0]->parentWidget()->installEventFilter(this);
+    WatchDialogs();
 }
 
 bool CompactWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize) {
-        if (watched == &w)
+        if (watched == &w) {
             ArrangeWindow();
+            FitDialogs();
+        }
         else if (watched == w.Chart1)
             ArrangeChart();
         else if (m_compact)
@@ -396,48 +395,4 @@ void CompactWindow::RestoreDesign()
     m_designHeights.clear();
     w.StatusPanels[1]->setWordWrap(false);
     w.Chart1->chart()->setMargins(DesignChartMargins);
-}
-
-void CompactWindow::FitDialog(QWidget *dialog, const QWidget *window)
-{
-    const bool touch = Desktop::TouchScreen();
-    if (!CompactLayout::Compact(window->size(), touch))
-        return;
-    if (touch) {
-        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-            QRect place = button->geometry();
-            const QSize size = ForFinger(place.size(), true);
-            place = QRect(QPoint(place.center().x() - size.width() / 2, place.center().y() - size.height() / 2), size);
-            place.moveBottom(std::min(place.bottom(), dialog->height() - 2));
-            button->setGeometry(place);
-        }
-    }
-    FitFrame(dialog, window);
-    // Where the platform draws the frame itself (the browser), its size is known once the
-    // dialog is shown: fitted again then.
-    QTimer::singleShot(0, dialog, [dialog, window] { FitFrame(dialog, window); });
-}
-
-void CompactWindow::FitFrame(QWidget *dialog, const QWidget *window)
-{
-    // The window's own area on its screen; the dialog's frame must lie inside it.
-    QRect area(window->mapToGlobal(QPoint()), window->size());
-    if (const QScreen *screen = window->screen())
-        area &= screen->availableGeometry();
-    const QRect frame = dialog->frameGeometry();
-    const QSize extra = frame.size() - dialog->size();
-    if (frame.width() > area.width() || frame.height() > area.height()) {
-        const QSize fitted = (area.size() - extra).boundedTo(dialog->size());
-        if (dialog->minimumSize() == dialog->maximumSize())
-            dialog->setFixedSize(fitted);
-        else
-            dialog->resize(fitted);
-    }
-    const QRect now(dialog->pos(), dialog->size() + extra);
-    if (!area.contains(now)) {
-        QPoint at = now.topLeft();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - now.width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - now.height())));
-        dialog->move(at);
-    }
 }

@@ -20,6 +20,8 @@
 #include <QChart>
 #include <QGraphicsTextItem>
 #include <QGraphicsScene>
+#include <QMessageBox>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -135,6 +137,8 @@ private slots:
     void dayAxis();
     void dialogs_data();
     void dialogs();
+    void messageBoxes_data();
+    void messageBoxes();
     void panelsStillDrag_data();
     void panelsStillDrag();
     void designComesBack();
@@ -403,12 +407,74 @@ void TestCompact::dialogs()
                                                          .arg(place.x()).arg(place.y())
                                                          .arg(place.width()).arg(place.height())));
     }
-    // Help keeps its text readable in a smaller window: it scrolls inside itself.
+    // Help keeps its text readable in a smaller window: it scrolls inside itself. By touch,
+    // where its design size does not fit, it fills the window.
     QVERIFY(help.Memo->width() <= w.width());
+    QRect area = window & w.screen()->availableGeometry();
+    const bool helpFits = area.width() >= 631 && area.height() >= 419;
+    if (touch && !helpFits)
+        QCOMPARE(help.frameGeometry(), area);
+    // Shown, both stay inside the window when it turns (width and height swapped).
+    spy.allowModalDialogs(true);
+    help.show();
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    w.resize(size.transposed());
+    QTest::qWait(20);
+    area = QRect(w.mapToGlobal(QPoint()), w.size()) & w.screen()->availableGeometry();
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&help, &about})
+        if (CompactLayout::Compact(w.size(), touch))
+            QVERIFY2(area.contains(dialog->frameGeometry()), qPrintable(dialog->objectName() + QStringLiteral(" turned")));
     if (touch) {
         QVERIFY(about.Button1->width() >= CompactLayout::FingerSize);
         QVERIFY(about.Button1->height() >= CompactLayout::FingerSize);
         QVERIFY(about.rect().contains(about.Button1->geometry()));
+    }
+}
+
+void TestCompact::messageBoxes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("touch");
+    QTest::addColumn<QString>("text");
+    const QString texts[] = {
+        QStringLiteral("该测试版，有许多错误及不足\n\n希望您提出宝贵意见\n\n只要您的意见被采纳\n\n您将免费获得该软件的正式版"),
+        QStringLiteral("不能指定未来的生日！"),
+        QStringLiteral("只能输入-100到100之间的整数！"),
+    };
+    for (const QSize &size : kScreens)
+        for (bool touch : {false, true})
+            for (int i = 0; i < 3; ++i)
+                QTest::addRow("%dx%d %s %d", size.width(), size.height(), touch ? "touch" : "mouse", i)
+                    << size << touch << texts[i];
+}
+
+void TestCompact::messageBoxes()
+{
+    // A message box lies inside the window, and stays inside it when the window turns
+    // (its width and height swapped).
+    QFETCH(QSize, size);
+    QFETCH(bool, touch);
+    QFETCH(QString, text);
+    DesktopSpy spy;
+    spy.touchScreen = touch;
+    spy.allowModalDialogs(true);
+    TfrmMain w;
+    Open(spy, w, size, State::Banner);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velnari测试"), text, QMessageBox::Ok, &w);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (const QSize &now : {size, size.transposed()}) {
+        w.resize(now);
+        QTest::qWait(20);
+        const QString at = QStringLiteral("%1x%2").arg(now.width()).arg(now.height());
+        QRect area(w.mapToGlobal(QPoint()), w.size());
+        area &= w.screen()->availableGeometry();
+        const QRect frame = box.frameGeometry();
+        if (CompactLayout::Compact(now, touch))
+            QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1: the box at %2,%3 %4x%5")
+                                                          .arg(at).arg(frame.x()).arg(frame.y())
+                                                          .arg(frame.width()).arg(frame.height())));
     }
 }
 
