@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -112,6 +114,11 @@ void CompactWindow::ArrangeChart()
         w.PanelLR->raise();
     }
     if (w.PanelMemo.Peek()) {
+        if (!m_listWatched) {
+            // The list's width follows its text.
+            m_listWatched = true;
+            connect(w.Memo, &QPlainTextEdit::textChanged, this, &CompactWindow::ArrangeChart);
+        }
         ArrangeListPanel(touch, bandBottom);
         w.PanelMemo->raise();
     }
@@ -164,9 +171,9 @@ void CompactWindow::ArrangeStatusBar()
     // wrapping to a second line where one line would cut them.
     const int width = w.width();
     const int hintLines = width >= HintPaneWidth ? 1 : 2;
-    const int lineHeight = std::max(StatusLine, w.StatusPanels[1]->fontMetrics().lineSpacing() + 2);
-    const int hintHeight = hintLines == 1 ? StatusLine : hintLines * lineHeight + 2;
-    const int stripHeight = StatusLine + hintHeight;
+    const int lineHeight = StatusLineHeight();
+    const int hintHeight = hintLines == 1 ? lineHeight : hintLines * lineHeight + 2;
+    const int stripHeight = lineHeight + hintHeight;
     SetFixedHeight(w.StatusBar, stripHeight + StatusBarTop);
     SetFixedHeight(w.StatusPanels[0]->parentWidget(), stripHeight);
     w.StatusPanels[1]->setWordWrap(hintLines > 1);
@@ -177,10 +184,17 @@ void CompactWindow::ArrangeStatusPanes()
 {
     const QWidget *strip = w.StatusPanels[0]->parentWidget();
     const int width = strip->width();
-    const int hintHeight = strip->height() - StatusLine;
-    Place(w.StatusPanels[0], QRect(0, 0, StudioPaneWidth - 2, StatusLine));
-    Place(w.StatusPanels[2], QRect(StudioPaneWidth, 0, width - StudioPaneWidth, StatusLine));
-    Place(w.StatusPanels[1], QRect(0, StatusLine, width, hintHeight));
+    const int line = StatusLineHeight();
+    const int hintHeight = strip->height() - line;
+    Place(w.StatusPanels[0], QRect(0, 0, StudioPaneWidth - 2, line));
+    Place(w.StatusPanels[2], QRect(StudioPaneWidth, 0, width - StudioPaneWidth, line));
+    Place(w.StatusPanels[1], QRect(0, line, width, hintHeight));
+}
+
+int CompactWindow::StatusLineHeight() const
+{
+    // The design's 16 px, or a line of the panes' font where it is taller (the browser's).
+    return std::max(StatusLine, w.StatusPanels[1]->fontMetrics().lineSpacing() + 2);
 }
 
 int CompactWindow::ArrangeLegend(bool touch)
@@ -359,7 +373,16 @@ void CompactWindow::ArrangeListPanel(bool touch, int bandBottom)
 {
     const QSize chart = w.Chart1->size() - QSize(2, 2);
     const QSize design(209, 252);
-    const QSize size(std::min(design.width(), chart.width()), std::min(design.height(), chart.height()));
+    // As wide as the list's longest line needs, where the chart has the room: no line of
+    // it wraps.
+    int longest = 0;
+    const QFontMetrics fm = w.Memo->fontMetrics();
+    for (const QString &line : w.Memo->toPlainText().split(QLatin1Char('\n')))
+        longest = std::max(longest, fm.horizontalAdvance(line));
+    const int chrome = 2 * w.Memo->frameWidth() + w.Memo->verticalScrollBar()->sizeHint().width()
+                       + 2 * int(w.Memo->document()->documentMargin()) + 2 * 8 + 2;
+    const QSize size(std::min(std::max(design.width(), longest + chrome), chart.width()),
+                     std::min(design.height(), chart.height()));
     const QSize button = ForFinger(QSize(65, 25), touch);
     const int rowTop = size.height() - 8 - button.height();
     Place(w.Button3, QRect(QPoint(size.width() - 8 - button.width(), rowTop), button));

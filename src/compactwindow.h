@@ -53,6 +53,7 @@ private:
     void ArrangeToolbar(bool touch);
     void ArrangeStatusBar();
     void ArrangeStatusPanes();  // the panes across the status bar's strip
+    int StatusLineHeight() const;
     int ArrangeLegend(bool touch);  // returns the bottom of the legend band
     int ArrangeBanner(int top);     // returns the bottom of the banner's lines
     void ArrangeSetupPanel(bool touch, int bandBottom);
@@ -68,6 +69,7 @@ private:
 
     TfrmMain &w;
     bool m_compact = false;
+    bool m_listWatched = false;  // the list's text watched for its width
     QHash<QWidget *, QRect> m_designPlaces;
     QHash<QWidget *, int> m_designHeights;
 };

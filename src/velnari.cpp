@@ -5,6 +5,7 @@
 #include "look.h"
 #include "main.h"
 #include "qtchinese.h"
+#include "touchstyle.h"
 
 #include <QApplication>
 
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     QtChinese::Install(&app);
     Desktop::LoadFaces();
     Desktop::PrepareInput(&app);
+    if (Desktop::TouchScreen())
+        QApplication::setStyle(new TouchStyle(QApplication::style()->name()));
     Look::SetApplicationFont();
     QApplication::setApplicationName(Desktop::AppTitle());
     QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
