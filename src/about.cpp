@@ -96,7 +96,7 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &picture)
 void TfrmAbout::ArrangeForFinger()
 {
     // The links a finger's height, one below the other, and what lies below them moved
-    // down as far; the window grows by as much.
+    // down as far; the window grows by as much. The button a finger's size.
     constexpr int finger = CompactLayout::FingerSize;
     const int linksTop = Label3->geometry().bottom() + 3;
     Label5->setGeometry(Label5->x(), linksTop, Label5->width(), finger);
@@ -104,6 +104,10 @@ void TfrmAbout::ArrangeForFinger()
     const int shift = Label6->geometry().bottom() + 4 - Label7->y();
     for (QWidget *below : std::initializer_list<QWidget *>{Label7, Label4, Button1})
         below->move(below->x(), below->y() + shift);
+    // The button grown about its middle.
+    const QRect button = Button1->geometry();
+    const QSize grown = CompactLayout::ForFinger(button.size(), true);
+    Button1->setGeometry(QRect(button.center() - QPoint(grown.width() / 2, grown.height() / 2), grown));
     setFixedSize(width(), height() + shift);
 }
 

@@ -32,9 +32,6 @@ DatePicker::DatePicker(QWidget *parent)
     : QDateEdit(parent)
 {
     lineEdit()->installEventFilter(this);
-    // The step arrows are too small for a finger: a tap there would step the date.
-    if (Desktop::TouchScreen())
-        setButtonSymbols(QAbstractSpinBox::NoButtons);
 }
 
 void DatePicker::keyPressEvent(QKeyEvent *event)

@@ -10,8 +10,7 @@
 // move. Any separator sign moves on to the next section, whatever the date format's is.
 // Text that comes through an input method (every typed character in a web browser, or a
 // Chinese input method's full-width digits) is taken as those keys. On a touch screen a
-// tap offers the platform's own date entry (Desktop::ChooseDate), where there is one, and
-// there are no step arrows, which are too small for a finger.
+// tap offers the platform's own date entry (Desktop::ChooseDate), where there is one.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "look.h"
 #include "main.h"
 #include "qtchinese.h"
-#include "touchstyle.h"
 
 #include <QApplication>
 
@@ -17,8 +16,6 @@ int main(int argc, char *argv[])
     QtChinese::Install(&app);
     Desktop::LoadFaces();
     Desktop::PrepareInput(&app);
-    if (Desktop::TouchScreen())
-        QApplication::setStyle(new TouchStyle(QApplication::style()->name()));
     Look::SetApplicationFont();
     QApplication::setApplicationName(Desktop::AppTitle());
     QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
