@@ -15,10 +15,10 @@ const path = require('node:path');
 const {
   assert, shots, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting,
   MAIN_TITLE, GREETING_TITLE, STEP_TIMEOUT, screenshot, differingPixels, distinctColours, waitForPicture,
-  keepFailureShot, runChecks,
+  runChecks,
 } = require('./lib');
 const {
-  FINGER, widgets, widget, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting,
+  FINGER, widgets, widget, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting, runTouchChecks,
 } = require('./touchkit');
 
 const url = process.argv[2];
@@ -364,28 +364,7 @@ async function main() {
     const errors = pages.flatMap(page => page.velnariErrors);
     assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
   }]);
-  let passed = 0, failed = 0;
-  const only = process.env.VELNARI_PHONE_ONLY;
-  for (const [name, run] of checks.filter(([name]) => !only || name.includes(only))) {
-    const started = Date.now();
-    try {
-      if (Date.now() > deadline)
-        throw new Error('not run: out of time');
-      await run();
-      ++passed;
-      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
-      await keepFailureShot(pages.filter(p => !p.isClosed()).pop(), `phone-${name}`);
-    }
-    for (const page of pages)
-      if (!page.isClosed())
-        await page.context().close().catch(() => {});
-  }
-  await browser.close();
-  console.log(`${passed} passed, ${failed} failed`);
-  return failed === 0 ? 0 : 1;
+  return runTouchChecks(browser, checks, pages, { deadline, shotPrefix: 'phone-', only: process.env.VELNARI_PHONE_ONLY });
 }
 
 runChecks(main);

@@ -16,9 +16,9 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {
   assert, shots, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting,
-  GREETING_TITLE, screenshot, keepFailureShot, runChecks,
+  GREETING_TITLE, screenshot, runChecks,
 } = require('./lib');
-const { FINGER, widgets, widget, tap, waitForWidget, pageFocus, drag, openPhone } = require('./touchkit');
+const { FINGER, widgets, widget, tap, waitForWidget, pageFocus, drag, openPhone, runTouchChecks } = require('./touchkit');
 
 const url = process.argv[2];
 if (!url) {
@@ -43,17 +43,17 @@ const TOPICS = {
   setup: 'the set-up panel inside the chart in every mode, with one and two persons, upright and turned',
   fingers: 'menus\' rows, the boxes\' buttons and lists, About\'s links and a close control of Help and About a finger\'s size',
   arrows: 'a tap at a date picker\'s right end steps no date',
-  panels: 'the list as wide as its lines, Help as tall as the phone',
-  status: 'the status bar\'s hint whole inside the bar',
+  panels: 'the list as wide as its lines (none wraps), Help as tall as a phone held upright',
+  status: 'the status bar\'s hint whole, not cut at its top or bottom',
 };
 
 const inside = (r, outer, slack = 0) => r.x >= outer.x - slack && r.y >= outer.y - slack &&
   r.x + r.width <= outer.x + outer.width + slack && r.y + r.height <= outer.y + outer.height + slack;
 const rect = r => `${Math.round(r.x)},${Math.round(r.y)} ${Math.round(r.width)}x${Math.round(r.height)}`;
 
-// The lines of text drawn in `r` (page pixels): bands of rows with dark pixels, apart by
-// at least one row without any.
-async function textLines(page, r) {
+// The lines of text drawn in `r` (page pixels): bands of rows with dark pixels (light
+// ones with `light`), apart by at least one row without any.
+async function textLines(page, r, light = false) {
   const image = await screenshot(page);
   const s = image.scale;
   const [x0, y0] = [Math.max(0, Math.round(r.x * s)), Math.max(0, Math.round(r.y * s))];
@@ -63,7 +63,8 @@ async function textLines(page, r) {
     let dark = false;
     for (let x = x0; x < x1 && !dark; ++x) {
       const i = (y * image.width + x) * 4;
-      dark = image.data[i] + image.data[i + 1] + image.data[i + 2] < 240;
+      const sum = image.data[i] + image.data[i + 1] + image.data[i + 2];
+      dark = light ? sum > 600 : sum < 240;
     }
     if (dark && !inLine)
       ++lines;
@@ -89,8 +90,9 @@ async function offScreen(page, when) {
     .map(w => `${when}: window ${w.title} at ${rect(w)}`);
   for (const w of await widgets(page))
     if (w.class === 'QPushButton' && !inside(w, screen))
-      faults.push(`${when}: ${w.window}'s ${w.text} at ${rect(w)}`);
-  return faults;
+      faults.push(`${when}: ${w.text} at ${rect(w)}`);
+  // A dialog's buttons are listed under its parent window too.
+  return [...new Set(faults)];
 }
 
 function small(w, what) {
@@ -165,13 +167,25 @@ async function atSize(browser, size, pages, found) {
   // The status hint after a tap on the chart (its longest, the gestures').
   await tap(page, 'Chart1');
   await page.waitForTimeout(300);
+  // The hint pane wholly on the screen, and its text inside its frame: no dark pixel on
+  // the first or the last row within the frame, where a text taller than the pane is cut.
   const statusFaults = async when => {
-    const all = await widgets(page);
-    const hint = all.find(w => w.name === 'StatusPanel1');
-    const strip = all.find(w => w.name === 'StatusPanels');
-    const bar = all.find(w => w.name === 'StatusBar');
-    return inside(hint, strip) && inside(hint, bar) && inside(bar, { x: 0, y: 0, ...page.velnariSize }) ? []
-      : [`${when}: the hint at ${rect(hint)}, its strip ${rect(strip)}, the bar ${rect(bar)}`];
+    const hint = await widget(page, 'StatusPanel1');
+    const what = `${when}: the hint ${JSON.stringify(hint.text.trim().slice(0, 8))}… at ${rect(hint)}`;
+    if (!inside(hint, { x: 0, y: 0, ...page.velnariSize }))
+      return [`${what}, off the screen`];
+    const image = await screenshot(page);
+    const s = image.scale;
+    const rows = [Math.round((hint.y + 1) * s), Math.round((hint.y + hint.height - 1) * s) - 1];
+    const cut = rows.filter(y => {
+      for (let x = Math.round((hint.x + 4) * s); x < Math.round((hint.x + hint.width - 4) * s); ++x) {
+        const i = (y * image.width + x) * 4;
+        if (image.data[i] + image.data[i + 1] + image.data[i + 2] < 240)
+          return true;
+      }
+      return false;
+    });
+    return cut.length ? [`${what}, its text cut at the ${cut.map(y => y === rows[0] ? 'top' : 'bottom').join(' and ')}`] : [];
   };
   found.status.push(...await statusFaults('upright'));
   await turn(page);
@@ -207,27 +221,34 @@ async function atSize(browser, size, pages, found) {
   await throughTurn(page, found, '不能指定未来的生日！', folder, '03-future-birthday');
   await closeBy(page, GREETING_TITLE);
 
-  // A run, then its list.
+  // A run for a date, and its list (a rule of ===== below its heading).
+  await tap(page, 'SpeedBnRiQi');
   await tap(page, 'ShengRiDTPicker1');
   await until('the date entry', async () => (await pageFocus(page)).id === 'velnari-date');
   await page.fill('#velnari-date', '1990-05-17');
   await until('the birthday', async () => (await widgets(page)).some(w => w.class === 'QLineEdit' && w.text === '1990/5/17'));
   await tap(page, 'BnCeShi');
-  await waitForWidget(page, 'PanelLR', false);
-  await tap(page, 'SpeedBnLieBiao');
   await waitForWidget(page, 'PanelMemo');
   await page.waitForTimeout(300);
   await screenshot(page, path.join(folder, '04-list.png'));
   {
-    const all = await widgets(page);
-    const [list, chart] = ['PanelMemo', 'Chart1'].map(name => all.find(w => w.name === name));
-    // The list's widest line (its ===== rule) needs about 330 px; it has them where the chart has.
-    const wanted = Math.min(chart.width - 8, 330);
-    if (list.width < wanted)
-      found.panels.push(`the list ${rect(list)} narrower than ${wanted} in the chart ${rect(chart)}`);
+    // Its text (white on the list's blue) drawn on as many lines as it has: none wraps.
+    const memo = await widget(page, 'Memo');
+    const expected = memo.text.split('\n').filter(line => line.trim()).length;
+    const viewport = (await widgets(page)).find(w => w.name === 'qt_scrollarea_viewport' && inside(w, memo));
+    const drawn = await textLines(page, viewport || memo, true);
+    if (!memo.text)
+      found.panels.push('the list\'s text is not reported');
+    else if (drawn !== expected)
+      found.panels.push(`the list's ${expected} lines drawn on ${drawn} in ${rect(memo)}`);
   }
   await tap(page, 'Button3');
   await waitForWidget(page, 'PanelMemo', false);
+  await tap(page, 'SpeedBnNew');
+  await waitForWidget(page, 'PanelLR');
+  await tap(page, 'SpeedBnBiaoZhun');
+  await tap(page, 'BnCeShi');
+  await waitForWidget(page, 'PanelLR', false);
 
   // The chart's menu by a long press, and its save box.
   const chart = await widget(page, 'Chart1');
@@ -244,14 +265,26 @@ async function atSize(browser, size, pages, found) {
   await page.waitForTimeout(300);
   for (const w of (await widgets(page)).filter(w => w.window === '保存图表' && ['QPushButton', 'QComboBox'].includes(w.class)))
     found.fingers.push(...small(w, `the save box's ${w.class} ${w.text}`));
-  const combo = (await widgets(page)).find(w => w.window === '保存图表' && w.class === 'QComboBox');
-  await tap(page, combo);
-  const list = await until('the type list', async () => (await widgets(page)).find(w => w.class === 'QComboBoxListView'));
+  // Its types: a list of rows in the box, or a list that a tap on the box's combo box opens.
+  const inSave = (await widgets(page)).filter(w => w.window === '保存图表');
+  let types = inSave.find(w => w.class === 'QListView');
+  const combo = inSave.find(w => w.class === 'QComboBox');
+  if (!types && combo) {
+    await tap(page, combo);
+    types = await until('the type list', async () => (await widgets(page)).find(w => w.class === 'QComboBoxListView'));
+  }
+  assert.ok(types, 'the save box offers no types');
   await screenshot(page, path.join(folder, '06-save-types.png'));
-  const rows = list.items && list.items.length ? list.items : null;
-  found.fingers.push(...small({ width: list.width, height: rows ? rows[0].height : list.height / 3 }, 'the type list\'s rows'));
-  await page.touchscreen.tap(list.x + list.width / 2, list.y + 10);
-  await until('the type list to close', async () => !(await widgets(page)).some(w => w.class === 'QComboBoxListView'));
+  // The rows as the page reports them, or (where it does not) the list's height shared by
+  // the three types.
+  const typeRows = types.items.length ? types.items : [{ text: '', width: types.width, height: types.height / 3 }];
+  for (const row of typeRows)
+    found.fingers.push(...small(row, `the type list's row ${row.text}`));
+  if (types.class === 'QComboBoxListView') {
+    // Closed by a tap beside it, on the box's label.
+    await tap(page, inSave.find(w => w.class === 'QLabel'));
+    await until('the type list to close', async () => !(await widgets(page)).some(w => w.class === 'QComboBoxListView'));
+  }
   await throughTurn(page, found, '保存图表', folder, '06-save');
   await closeBy(page, '保存图表', '取消');
 
@@ -274,12 +307,15 @@ async function atSize(browser, size, pages, found) {
   if (phone && height > width && help.height < height * 0.8)
     found.panels.push(`Help ${rect(help)} on the ${width}x${height} screen`);
   await throughTurn(page, found, '帮助', folder, '08-help');
-  if (helpClose)
+  if (helpClose) {
     await closeBy(page, '帮助');
+  } else {
+    const frame = (await qtWindows(page)).find(w => w.title === '帮助');
+    await page.touchscreen.tap(frame.x + frame.width - 12, frame.y + 12);
+    await waitForWindowGone(page, '帮助');
+  }
 
   // A tap where a picker's step arrows would be (its right end): no step.
-  if (!helpClose)
-    return;
   await tap(page, 'SpeedBnNew');
   await waitForWidget(page, 'PanelLR');
   const picker = await widget(page, 'ShengRiDTPicker1');
@@ -321,27 +357,7 @@ async function main() {
     const errors = pages.flatMap(page => page.velnariErrors);
     assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
   }]);
-  let passed = 0, failed = 0;
-  for (const [name, run] of checks) {
-    const started = Date.now();
-    try {
-      if (Date.now() > deadline)
-        throw new Error('not run: out of time');
-      await run();
-      ++passed;
-      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
-      await keepFailureShot(pages.filter(p => !p.isClosed()).pop(), `fit-${name}`);
-    }
-    for (const page of pages)
-      if (!page.isClosed())
-        await page.context().close().catch(() => {});
-  }
-  await browser.close();
-  console.log(`${passed} passed, ${failed} failed`);
-  return failed === 0 ? 0 : 1;
+  return runTouchChecks(browser, checks, pages, { deadline, shotPrefix: 'fit-', only: process.env.VELNARI_FIT_ONLY });
 }
 
 runChecks(main);

@@ -5,7 +5,9 @@
 // device emulation, the program's widgets as the page's widget probe reports them, taps
 // and finger drags.
 'use strict';
-const { assert, until, waitForWindow, waitForWindowGone, loadToGreeting, GREETING_TITLE, newWatchedPage } = require('./lib');
+const {
+  assert, until, waitForWindow, waitForWindowGone, loadToGreeting, GREETING_TITLE, newWatchedPage, keepFailureShot,
+} = require('./lib');
 
 // The least a finger is given to hit, in CSS pixels.
 const FINGER = 40;
@@ -118,6 +120,34 @@ async function loadPastGreeting(page, url) {
   return greeting;
 }
 
+// Runs the named checks ([name, async run]) one after the other, each on pages of its own
+// (closed after it, with a screenshot of the last one when it failed), until `deadline`;
+// only those whose name contains `only`, when given. Prints one line a check and "N
+// passed, N failed"; returns the exit code.
+async function runTouchChecks(browser, checks, pages, { deadline, shotPrefix, only }) {
+  let passed = 0, failed = 0;
+  for (const [name, run] of checks.filter(([name]) => !only || name.includes(only))) {
+    const started = Date.now();
+    try {
+      if (Date.now() > deadline)
+        throw new Error('not run: out of time');
+      await run();
+      ++passed;
+      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (e) {
+      ++failed;
+      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
+      await keepFailureShot(pages.filter(p => !p.isClosed()).pop(), `${shotPrefix}${name}`);
+    }
+    for (const page of pages)
+      if (!page.isClosed())
+        await page.context().close().catch(() => {});
+  }
+  await browser.close();
+  console.log(`${passed} passed, ${failed} failed`);
+  return failed === 0 ? 0 : 1;
+}
+
 module.exports = {
-  FINGER, widgets, widget, middle, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting,
+  FINGER, widgets, widget, middle, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting, runTouchChecks,
 };
