@@ -2,6 +2,7 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #include "compactwindow.h"
 
+#include "chartoverlay.h"
 #include "chartview.h"
 #include "compactlayout.h"
 #include "desktop.h"
@@ -103,9 +104,12 @@ void CompactWindow::ArrangeChart()
     const int bandBottom = std::max(legendBottom, w.PanelGG->isVisible() ? ArrangeBanner(1) : 0);
     Place(w.PanelGG, QRect(1, 1, w.Chart1->width() - 2, bandBottom));
     // The plot begins below the band, as it does below the design's legend row (46 px high
-    // with the chart's margin of 40).
+    // with the chart's margin of 40), and below the marks' names, which the curves would
+    // hide inside the plot on a small screen.
+    ChartOverlay &overlay = w.Chart1->Overlay();
+    overlay.SetNamesAbove(true);
     QMargins margins = DesignChartMargins;
-    margins.setTop(bandBottom + Margin - 6);
+    margins.setTop(bandBottom + Margin - 6 + overlay.NamesHeight());
     w.Chart1->chart()->setMargins(margins);
     // The floating panels once they are made (at their first use, which arranges them).
     // Where a panel has to reach over the band, it lies over the banner too.
@@ -417,5 +421,6 @@ void CompactWindow::RestoreDesign()
     m_designPlaces.clear();
     m_designHeights.clear();
     w.StatusPanels[1]->setWordWrap(false);
+    w.Chart1->Overlay().SetNamesAbove(false);
     w.Chart1->chart()->setMargins(DesignChartMargins);
 }

@@ -7,6 +7,7 @@
 // whole, the day axis without cut numbers, the dialogs inside the window, and the design
 // arrangement back whole when the window grows to the design size again.
 #include "about.h"
+#include "chartoverlay.h"
 #include "chartview.h"
 #include "compactlayout.h"
 #include "compactwindow.h"
@@ -20,6 +21,8 @@
 #include <QChart>
 #include <QGraphicsTextItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QScreen>
 #include <QPlainTextEdit>
@@ -371,6 +374,33 @@ void TestCompact::dayAxis()
         QCOMPARE(labels.size(), all);
     if (size.width() < CompactLayout::DesignSize.width() && !yearSpan)
         QVERIFY2(labels.size() < all, qPrintable(labels.join(QLatin1Char(' '))));
+
+    // The marks' names (今天, the months of a year): inside the plot at its top at the design
+    // size; on a smaller screen, where the curves would hide them, above the plot and below
+    // the legend.
+    const ChartOverlay &overlay = w.Chart1->Overlay();
+    QList<QGraphicsSimpleTextItem *> names = overlay.MonthNames();
+    names << overlay.TodayLabel();
+    QChart *chart = w.Chart1->chart();
+    const QRectF plot = chart->mapRectToScene(chart->plotArea());
+    int legendBottom = 0;
+    for (QCheckBox *box : w.Chart1->findChildren<QCheckBox *>())
+        legendBottom = std::max(legendBottom, box->geometry().bottom() + 1);
+    const bool compact = CompactLayout::Compact(size, false);
+    int shown = 0;
+    for (QGraphicsSimpleTextItem *name : names) {
+        if (!name->isVisible())
+            continue;
+        ++shown;
+        const QRectF place = name->sceneBoundingRect();
+        const QString what = QStringLiteral("%1 at %2,%3").arg(name->text()).arg(place.x()).arg(place.y());
+        if (compact)
+            QVERIFY2(place.bottom() <= plot.top() + 0.5 && place.top() >= legendBottom, qPrintable(what));
+        else
+            QVERIFY2(plot.contains(place), qPrintable(what));
+    }
+    QVERIFY(overlay.TodayLabel()->isVisible());
+    QVERIFY(shown >= (yearSpan ? 7 : 1));
 }
 
 void TestCompact::dialogs_data()

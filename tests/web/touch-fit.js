@@ -52,34 +52,50 @@ const inside = (r, outer, slack = 0) => r.x >= outer.x - slack && r.y >= outer.y
 const rect = r => `${Math.round(r.x)},${Math.round(r.y)} ${Math.round(r.width)}x${Math.round(r.height)}`;
 
 // The lines of text drawn in `r` (page pixels): bands of rows with dark pixels (light
-// ones with `light`), apart by at least one row without any.
+// ones with `light`), apart by at least one row without any. A rule of ===== is drawn as
+// two thin bands (under 3 px each), a line of other text as one.
 async function textLines(page, r, light = false) {
   const image = await screenshot(page);
   const s = image.scale;
   const [x0, y0] = [Math.max(0, Math.round(r.x * s)), Math.max(0, Math.round(r.y * s))];
   const [x1, y1] = [Math.min(image.width, Math.round((r.x + r.width) * s)), Math.min(image.height, Math.round((r.y + r.height) * s))];
-  let lines = 0, inLine = false;
-  for (let y = y0; y < y1; ++y) {
-    let dark = false;
-    for (let x = x0; x < x1 && !dark; ++x) {
+  const bands = [];
+  let start = -1;
+  for (let y = y0; y <= y1; ++y) {
+    let marked = false;
+    for (let x = x0; y < y1 && x < x1 && !marked; ++x) {
       const i = (y * image.width + x) * 4;
       const sum = image.data[i] + image.data[i + 1] + image.data[i + 2];
-      dark = light ? sum > 600 : sum < 240;
+      marked = light ? sum > 600 : sum < 240;
     }
-    if (dark && !inLine)
-      ++lines;
-    inLine = dark;
+    if (marked && start < 0)
+      start = y;
+    if (!marked && start >= 0) {
+      bands.push((y - start) / s);
+      start = -1;
+    }
   }
-  return lines;
+  const thin = bands.filter(h => h < 3).length;
+  return { text: bands.length - thin, rules: thin / 2 };
 }
+
+// How `text` would be drawn unbroken: its lines of text and its rules.
+function unbroken(text) {
+  const lines = text.split('\n').filter(line => line.trim());
+  const rules = lines.filter(line => /^=+$/.test(line.trim())).length;
+  return { text: lines.length - rules, rules };
+}
+
+const same = (a, b) => a.text === b.text && a.rules === b.rules;
+const lineCount = n => `${n.text} lines${n.rules ? ` and ${n.rules} rules` : ''}`;
 
 // A message box's text: drawn on as many lines as it has, none broken.
 async function messageFaults(page, title, text) {
   const label = (await widgets(page)).find(w => w.window === title && w.class === 'QLabel' && w.text === text);
   assert.ok(label, `no label ${JSON.stringify(text)} in ${title}`);
-  const expected = text.split('\n').filter(line => line.trim()).length;
+  const expected = unbroken(text);
   const drawn = await textLines(page, label);
-  return drawn === expected ? [] : [`${JSON.stringify(text.slice(0, 12))}… on ${drawn} lines, not ${expected} (label ${rect(label)})`];
+  return same(drawn, expected) ? [] : [`${JSON.stringify(text.slice(0, 12))}… drawn as ${lineCount(drawn)}, not ${lineCount(expected)} (label ${rect(label)})`];
 }
 
 // The shown windows and their push buttons not wholly on the screen.
@@ -234,13 +250,13 @@ async function atSize(browser, size, pages, found) {
   {
     // Its text (white on the list's blue) drawn on as many lines as it has: none wraps.
     const memo = await widget(page, 'Memo');
-    const expected = memo.text.split('\n').filter(line => line.trim()).length;
+    const expected = unbroken(memo.text);
     const viewport = (await widgets(page)).find(w => w.name === 'qt_scrollarea_viewport' && inside(w, memo));
     const drawn = await textLines(page, viewport || memo, true);
     if (!memo.text)
       found.panels.push('the list\'s text is not reported');
-    else if (drawn !== expected)
-      found.panels.push(`the list's ${expected} lines drawn on ${drawn} in ${rect(memo)}`);
+    else if (!same(drawn, expected))
+      found.panels.push(`the list's ${lineCount(expected)} drawn as ${lineCount(drawn)} in ${rect(memo)}`);
   }
   await tap(page, 'Button3');
   await waitForWidget(page, 'PanelMemo', false);
