@@ -127,8 +127,11 @@ async function turn(page) {
   await page.waitForTimeout(400);
 }
 
-// Opens the window (by a tap on `button`), checks it on the screen, turned and back.
+// The window open (titled `title`) wholly on the screen, turned and back.
 async function throughTurn(page, found, title, folder, shot) {
+  // Where the browser draws a window's frame, Qt knows its size once the window is shown,
+  // and the window is fitted again a moment later.
+  await page.waitForTimeout(300);
   found.turn.push(...await offScreen(page, title));
   await screenshot(page, path.join(folder, `${shot}.png`));
   await turn(page);
