@@ -19,14 +19,10 @@ const {
 } = require('./lib');
 const {
   FINGER, widgets, widget, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting, runTouchChecks,
+  scriptArguments, runStandard,
 } = require('./touchkit');
 
-const url = process.argv[2];
-if (!url) {
-  console.error('usage: node phone.js URL');
-  process.exit(2);
-}
-const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
+const { url, deadline } = scriptArguments('phone.js', 260);
 
 // [width, height, device pixel ratio] in CSS pixels: phones upright, a phone across, a tablet.
 const SIZES = [[390, 844, 3], [412, 915, 2.625], [360, 640, 2], [844, 390, 3], [820, 1180, 2]];
@@ -244,11 +240,7 @@ async function tour(browser, pages, size) {
     await tap(page, 'Button3');
     await waitForWidget(page, 'PanelMemo', false);
   }
-  await tap(page, 'SpeedBnNew');
-  await waitForWidget(page, 'PanelLR');
-  await tap(page, 'SpeedBnBiaoZhun');
-  await tap(page, 'BnCeShi');
-  await waitForWidget(page, 'PanelLR', false);
+  await runStandard(page);
 
   // A curve hidden and shown by a tap on its box.
   const box = await widget(page, 'CheckZhiLi1');

@@ -18,14 +18,12 @@ const {
   assert, shots, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting,
   GREETING_TITLE, screenshot, runChecks,
 } = require('./lib');
-const { FINGER, widgets, widget, tap, waitForWidget, pageFocus, drag, openPhone, runTouchChecks } = require('./touchkit');
+const {
+  FINGER, widgets, widget, tap, waitForWidget, pageFocus, drag, openPhone, runTouchChecks, scriptArguments,
+  runStandard,
+} = require('./touchkit');
 
-const url = process.argv[2];
-if (!url) {
-  console.error('usage: node touch-fit.js URL');
-  process.exit(2);
-}
-const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 270) * 1000;
+const { url, deadline } = scriptArguments('touch-fit.js', 270);
 
 // [width, height, device pixel ratio]: phones upright and across (360x640 turned), a tablet.
 const SIZES = [[390, 844, 3], [360, 640, 2], [640, 360, 2], [844, 390, 3], [820, 1180, 2]];
@@ -263,11 +261,7 @@ async function atSize(browser, size, pages, found) {
   }
   await tap(page, 'Button3');
   await waitForWidget(page, 'PanelMemo', false);
-  await tap(page, 'SpeedBnNew');
-  await waitForWidget(page, 'PanelLR');
-  await tap(page, 'SpeedBnBiaoZhun');
-  await tap(page, 'BnCeShi');
-  await waitForWidget(page, 'PanelLR', false);
+  await runStandard(page);
 
   // The chart's menu by a long press, and its save box.
   const chart = await widget(page, 'Chart1');

@@ -120,6 +120,27 @@ async function loadPastGreeting(page, url) {
   return greeting;
 }
 
+// A run in the standard mode from the toolbar: 开始, 标准, 测试.
+async function runStandard(page) {
+  await tap(page, 'SpeedBnNew');
+  await waitForWidget(page, 'PanelLR');
+  await tap(page, 'SpeedBnBiaoZhun');
+  await tap(page, 'BnCeShi');
+  await waitForWidget(page, 'PanelLR', false);
+}
+
+// The page's address from the command line of `script` (its usage said and the process
+// ended without it), and the time by which its checks end: `seconds` from now, or
+// VELNARI_WEB_CHECK_SECONDS.
+function scriptArguments(script, seconds) {
+  const url = process.argv[2];
+  if (!url) {
+    console.error(`usage: node ${script} URL`);
+    process.exit(2);
+  }
+  return { url, deadline: Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || seconds) * 1000 };
+}
+
 // Runs the named checks ([name, async run]) one after the other, each on pages of its own
 // (closed after it, with a screenshot of the last one when it failed), until `deadline`;
 // only those whose name contains `only`, when given. Prints one line a check and "N
@@ -149,5 +170,6 @@ async function runTouchChecks(browser, checks, pages, { deadline, shotPrefix, on
 }
 
 module.exports = {
-  FINGER, widgets, widget, middle, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting, runTouchChecks,
+  FINGER, widgets, widget, middle, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting, runStandard,
+  scriptArguments, runTouchChecks,
 };

@@ -299,11 +299,7 @@ void TestCompact::window()
 
 void TestCompact::setupPanelInChart_data()
 {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("touch");
-    for (const QSize &size : kScreens)
-        for (bool touch : {false, true})
-            QTest::addRow("%dx%d %s", size.width(), size.height(), touch ? "touch" : "mouse") << size << touch;
+    dialogs_data();  // every screen, with a mouse and by touch
 }
 
 void TestCompact::setupPanelInChart()
@@ -315,8 +311,7 @@ void TestCompact::setupPanelInChart()
     DesktopSpy spy;
     spy.touchScreen = touch;
     TfrmMain w;
-    Open(spy, w, size, State::Banner);
-    w.SpeedBnNew->click();
+    Open(spy, w, size, State::SetupValue);
     for (QToolButton *mode : {w.SpeedBnBiaoZhun, w.SpeedBnDingZhi, w.SpeedBnRiQi}) {
         for (QRadioButton *persons : {w.RadioBnOne, w.RadioBnTwo}) {
             mode->click();

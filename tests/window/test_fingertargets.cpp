@@ -32,6 +32,29 @@ namespace {
 
 constexpr int Finger = CompactLayout::FingerSize;
 
+// The window at a phone's size, the spy standing in for the desktop (its pointer set
+// before the window is made); Open() shows it with the set-up panel open.
+struct Phone
+{
+    explicit Phone(bool touch)
+        : touch((spy.touchScreen = touch))
+    {
+    }
+
+    bool Open()
+    {
+        w.resize(390, 844);
+        if (!spy.showActiveAndGreeted(w))
+            return false;
+        w.SpeedBnNew->click();
+        return w.PanelLR->isVisible();
+    }
+
+    DesktopSpy spy;
+    bool touch;
+    TfrmMain w;
+};
+
 QString Small(const QString &what, const QSize &size)
 {
     return size.width() < Finger || size.height() < Finger
@@ -73,12 +96,9 @@ void TestFingerTargets::chartMenu_data()
 void TestFingerTargets::chartMenu()
 {
     QFETCH(bool, touch);
-    DesktopSpy spy;
-    spy.touchScreen = touch;
-    TfrmMain w;
-    w.resize(390, 844);
-    QVERIFY(spy.showActiveAndGreeted(w));
-    w.SpeedBnNew->click();
+    Phone phone(touch);
+    QVERIFY(phone.Open());
+    TfrmMain &w = phone.w;
     w.BnCeShi->click();
     emit w.Chart1->contextMenuRequested(w.Chart1->viewport()->rect().center());
     auto *menu = w.Chart1->findChild<QMenu *>(QStringLiteral("ChartMenu"));
@@ -196,12 +216,9 @@ void TestFingerTargets::pickerArrows()
     // A tap at a picker's right end, where a mouse finds the step up, steps no date by
     // touch (where the platform has no date entry of its own, the picker is typed in).
     QFETCH(bool, touch);
-    DesktopSpy spy;
-    spy.touchScreen = touch;
-    TfrmMain w;
-    w.resize(390, 844);
-    QVERIFY(spy.showActiveAndGreeted(w));
-    w.SpeedBnNew->click();
+    Phone phone(touch);
+    QVERIFY(phone.Open());
+    TfrmMain &w = phone.w;
     QDateEdit *picker = w.ShengRiDTPicker1;
     const QDate before = picker->date();
     picker->setDate(before.addYears(-20));
