@@ -39,6 +39,9 @@ constexpr int SectionGap = 6;  // between the set-up panel's parts
 const QMargins DesignChartMargins(8, 40, 8, 4);
 // The status bar keeps 3 px above its panes; a pane's line is 16 px high at the design.
 constexpr int StatusBarTop = 3;
+// Below the panes on a small screen, so that the sunken hint pane's lower edge shows
+// above the screen's edge.
+constexpr int StatusBarBottom = 3;
 constexpr int StatusLine = 16;
 // Width of the design's hint pane, which shows every hint on one line.
 constexpr int HintPaneWidth = 470;
@@ -178,7 +181,7 @@ void CompactWindow::ArrangeStatusBar()
     const int lineHeight = StatusLineHeight();
     const int hintHeight = hintLines == 1 ? lineHeight : hintLines * lineHeight + 2;
     const int stripHeight = lineHeight + hintHeight;
-    SetFixedHeight(w.StatusBar, stripHeight + StatusBarTop);
+    SetFixedHeight(w.StatusBar, stripHeight + StatusBarTop + StatusBarBottom);
     SetFixedHeight(w.StatusPanels[0]->parentWidget(), stripHeight);
     w.StatusPanels[1]->setWordWrap(hintLines > 1);
     ArrangeStatusPanes();

@@ -42,7 +42,7 @@ const TOPICS = {
   fingers: 'menus\' rows, the boxes\' buttons and lists, About\'s links and a close control of Help and About a finger\'s size',
   arrows: 'a tap at a date picker\'s right end steps no date',
   panels: 'the list as wide as its lines (none wraps), Help as tall as a phone held upright',
-  status: 'the status bar\'s hint whole, not cut at its top or bottom',
+  status: 'the status bar\'s hint whole: its lower edge above the screen\'s, its text not cut',
 };
 
 const inside = (r, outer, slack = 0) => r.x >= outer.x - slack && r.y >= outer.y - slack &&
@@ -184,13 +184,17 @@ async function atSize(browser, size, pages, found) {
   // The status hint after a tap on the chart (its longest, the gestures').
   await tap(page, 'Chart1');
   await page.waitForTimeout(300);
-  // The hint pane wholly on the screen, and its text inside its frame: no dark pixel on
-  // the first or the last row within the frame, where a text taller than the pane is cut.
+  // The hint pane wholly on the screen with its lower edge above the screen's (on it, the
+  // sunken pane's light lower edge does not show: the pane looks cut), and its text inside
+  // its frame: no dark pixel on the first or the last row within the frame, where a text
+  // taller than the pane is cut.
   const statusFaults = async when => {
     const hint = await widget(page, 'StatusPanel1');
     const what = `${when}: the hint ${JSON.stringify(hint.text.trim().slice(0, 8))}… at ${rect(hint)}`;
     if (!inside(hint, { x: 0, y: 0, ...page.velnariSize }))
       return [`${what}, off the screen`];
+    if (hint.y + hint.height > page.velnariSize.height - 1)
+      return [`${what}, its lower edge on the screen's`];
     const image = await screenshot(page);
     const s = image.scale;
     const rows = [Math.round((hint.y + 1) * s), Math.round((hint.y + hint.height - 1) * s) - 1];
@@ -328,18 +332,26 @@ async function atSize(browser, size, pages, found) {
     await waitForWindowGone(page, '帮助');
   }
 
-  // A tap where a picker's step arrows would be (its right end): no step.
+  // A tap where a picker's step arrows would be (its right end, up and down), on person
+  // 2's picker, which the date entry has not been over yet: no step, no message.
   await tap(page, 'SpeedBnNew');
   await waitForWidget(page, 'PanelLR');
-  const picker = await widget(page, 'ShengRiDTPicker1');
-  const before = (await widgets(page)).find(w => w.class === 'QLineEdit' && inside(w, picker)).text;
-  await page.touchscreen.tap(picker.x + picker.width - 6, picker.y + picker.height / 4);
-  await page.waitForTimeout(800);
-  const after = (await widgets(page)).find(w => w.class === 'QLineEdit' && inside(w, picker));
-  if (!after || after.text !== before)
-    found.arrows.push(`the birthday ${before} became ${after && after.text}`);
-  if ((await qtWindows(page)).some(w => w.title === GREETING_TITLE))
-    found.arrows.push('a message box came up');
+  await tap(page, 'RadioBnTwo');
+  const picker = await widget(page, 'ShengRiDTPicker2');
+  const dateIn = async () => {
+    const edit = (await widgets(page)).find(w => w.class === 'QLineEdit' && inside(w, picker));
+    return edit && edit.text;
+  };
+  const before = await dateIn();
+  for (const [arrow, at] of [['up', 0.25], ['down', 0.75]]) {
+    await page.touchscreen.tap(picker.x + picker.width - 6, picker.y + picker.height * at);
+    await page.waitForTimeout(600);
+    const after = await dateIn();
+    if (after !== before)
+      found.arrows.push(`a tap on the ${arrow} arrow: the birthday ${before} became ${after}`);
+    if ((await qtWindows(page)).some(w => w.title === GREETING_TITLE))
+      found.arrows.push(`a tap on the ${arrow} arrow: a message box came up`);
+  }
 }
 
 async function main() {

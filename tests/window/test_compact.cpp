@@ -277,7 +277,8 @@ void TestCompact::window()
         QCOMPARE(w.BnCeShi->size(), QSize(65, 25));
     }
 
-    // The status bar's panes, whole inside the window, show every hint and a warning whole.
+    // The status bar's panes, whole inside the window and clear of its lower edge, show
+    // every hint and a warning whole.
     const QRect bar = InWindow(w.StatusBar, &w);
     QCOMPARE(bar.bottom(), w.height() - 1);
     QList<QObject *> pointed = {w.Chart1->viewport()};
@@ -290,6 +291,8 @@ void TestCompact::window()
         for (QLabel *pane : w.StatusPanels) {
             QVERIFY2(LayoutCheck::ShownPart(pane, &w) == InWindow(pane, &w), qPrintable(pane->objectName()));
             QVERIFY2(bar.contains(InWindow(pane, &w)), qPrintable(pane->objectName()));
+            // Its lower edge above the screen's, where it shows.
+            QVERIFY2(InWindow(pane, &w).bottom() < w.height() - 2, qPrintable(pane->objectName() + QStringLiteral(" on the edge")));
             QVERIFY2(ShowsWhole(pane), qPrintable(pane->objectName() + QLatin1Char(' ') + pane->text()));
         }
     }
