@@ -63,6 +63,11 @@ qt_import_plugins(velnari EXCLUDE_BY_TYPE imageformats)
 # README, Size and start-up). The glue is shortened by the closure compiler, which
 # scripts/web.sh provides (EM_CLOSURE_COMPILER).
 target_link_options(velnari PRIVATE -O2 --closure 1)
+# A build for profiling the start (tests/web/profile-startup.js) keeps the functions' names.
+option(VELNARI_WEB_PROFILING "Keep function names in velnari.wasm, for profiling" OFF)
+if(VELNARI_WEB_PROFILING)
+    target_link_options(velnari PRIVATE --profiling-funcs)
+endif()
 # The program's own exceptions are caught as on the desktop (a handler's error shows in
 # the standard error box, TfrmMain::Connect): the program's code is built with emscripten's
 # exception catching, which Qt for WebAssembly leaves off. Qt's own code keeps it off, and
