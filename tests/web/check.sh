@@ -7,9 +7,10 @@
 # Playwright (tests/web/checks.js says what each check does, faults.js and monkey.js
 # what they add), in Chromium and then in Firefox ESR (over WebDriver BiDi); then on phones
 # and a tablet in Chromium's device emulation, by touch alone (tests/web/phone.js, and
-# the gestures in tests/web/touch-gestures.js).
+# every window and box turned and back in tests/web/touch-fit.js, the gestures in
+# tests/web/touch-gestures.js).
 # Screenshots go to build-web/shots/, Firefox's to build-web/shots/firefox/, the phones'
-# to build-web/shots/phone-*/ and touch-*/.
+# to build-web/shots/phone-*/, fit-*/ and touch-*/.
 #   tests/web/check.sh [DIST]     DIST: the built page (default build-web/dist)
 #   VELNARI_WEB_BENCH=1 tests/web/check.sh    also runs the start-up benchmark after
 # Needs node with npm (the packages come from package-lock.json into tests/web/node_modules),
@@ -104,9 +105,10 @@ checks() {  # BROWSER
   fi
 }
 checks chromium
-# Phones and a tablet, by touch alone: Chromium's device emulation; then the chart's and
-# the text views' gestures there (swipes, taps, holds, pinches).
-for touch in phone touch-gestures; do
+# Phones and a tablet, by touch alone: Chromium's device emulation; every window and box
+# there, turned and back; then the chart's and the text views' gestures (swipes, taps,
+# holds, pinches).
+for touch in phone touch-fit touch-gestures; do
   echo "== chromium, phones and a tablet: $touch.js"
   rc=0
   (cd "$here" && timeout --kill-after=10 290 node "$touch.js" "$url") || rc=$?

@@ -14,7 +14,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { assert, shots, launch, until, qtWindows, waitForWindow, keepFailureShot, runChecks, runCheckList } = require('./lib');
-const { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot } = require('./phone');
+const { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot } = require('./touchkit');
 
 const url = process.argv[2];
 const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
