@@ -15,6 +15,7 @@
 #include "layoutkit.h"
 #include "legendbox.h"
 #include "legendrow.h"
+#include "steadychart.h"
 #include "look.h"
 
 #include <QButtonGroup>
@@ -187,7 +188,7 @@ void TfrmMain::BuildToolbar(QVBoxLayout *column)
 
 void TfrmMain::BuildChart(QVBoxLayout *column)
 {
-    auto *chart = new QChart;
+    auto *chart = new SteadyChart;
     chart->setTitle(QString());
     chart->setBackgroundBrush(Look::BtnFace());
     chart->setBackgroundRoundness(0);
