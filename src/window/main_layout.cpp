@@ -15,7 +15,6 @@
 #include "layoutkit.h"
 #include "legendbox.h"
 #include "legendrow.h"
-#include "steadychart.h"
 #include "look.h"
 
 #include <QButtonGroup>
@@ -188,7 +187,7 @@ void TfrmMain::BuildToolbar(QVBoxLayout *column)
 
 void TfrmMain::BuildChart(QVBoxLayout *column)
 {
-    auto *chart = new SteadyChart;
+    auto *chart = new QChart;
     chart->setTitle(QString());
     chart->setBackgroundBrush(Look::BtnFace());
     chart->setBackgroundRoundness(0);
