@@ -19,7 +19,7 @@ const {
 } = require('./lib');
 const {
   FINGER, widgets, widget, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting, runTouchChecks,
-  scriptArguments, runStandard,
+  scriptArguments, runStandard, keepShot,
 } = require('./touchkit');
 
 const { url, deadline } = scriptArguments('phone.js', 260);

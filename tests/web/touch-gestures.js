@@ -63,7 +63,7 @@ function session(browser, size, pages) {
         return page;
       page = await openPhone(browser, size);
       pages.push(page);
-      await loadPastGreeting(page);
+      await loadPastGreeting(page, url);
       // A run of the birthday the picker offers: the gestures need no date entry.
       await tap(page, 'SpeedBnNew');
       await waitForWidget(page, 'PanelLR');
