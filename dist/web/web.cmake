@@ -70,3 +70,6 @@ target_link_options(velnari PRIVATE -O2 --closure 1)
 target_compile_options(velnari_core PRIVATE -fexceptions)
 target_compile_options(velnari PRIVATE -fexceptions)
 target_link_options(velnari PRIVATE -fexceptions)
+# The screen reader's mirror of the windows (src/desktop_webaccess.cpp) switches Qt's
+# accessibility on through its platform integration.
+target_link_libraries(velnari_core PRIVATE Qt6::GuiPrivate)
