@@ -74,16 +74,6 @@ void Update(QAccessibleEvent *event)
                  announcement->politeness() == QAccessible::AnnouncementPoliteness::Assertive);
         return;
     }
-    case QAccessible::DescriptionChanged: {
-        // A focused control that tells its state by its description (the chart's day in
-        // focus) is heard at once, as on the desktop.
-        QWidget *focus = QApplication::focusWidget();
-        if (focus && event->object() == focus) {
-            if (QAccessibleInterface *iface = event->accessibleInterface())
-                Announce(iface->text(QAccessible::Description), false);
-        }
-        break;
-    }
     default:
         break;
     }

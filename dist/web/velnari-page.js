@@ -42,12 +42,9 @@ const velnariAccess = (() => {
 
   function announce(text, urgent) {
     const live = region(urgent);
+    // One text, its lines kept: a screen reader reads it whole and in order.
     const message = document.createElement('div');
-    for (const line of String(text).split('\n')) {
-      const part = document.createElement('div');
-      part.textContent = line;
-      message.appendChild(part);
-    }
+    message.textContent = String(text);
     live.replaceChildren(message);
   }
 
@@ -99,6 +96,7 @@ const velnariAccess = (() => {
       if (element.textContent !== text)
         element.textContent = text;
     } else if (node.lines) {
+      const focused = node.id === focusId;
       // The list, line by line; the caret's line is the active one.
       const options = [...element.children];
       node.lines.forEach((line, i) => {
@@ -112,10 +110,12 @@ const velnariAccess = (() => {
         const shown = line.trim() ? line : ' ';
         if (option.textContent !== shown)
           option.textContent = shown;
-        set(option, 'aria-selected', i === node.active ? 'true' : 'false');
+        // Only the focused list has a line of its own: a screen reader takes a line
+        // selected elsewhere for the focus.
+        set(option, 'aria-selected', i === node.active && focused ? 'true' : '');
       });
       options.slice(node.lines.length).forEach(option => option.remove());
-      set(element, 'aria-activedescendant', node.lines.length ? element.id + '-' + node.active : '');
+      set(element, 'aria-activedescendant', node.lines.length && focused ? element.id + '-' + node.active : '');
     }
     for (const kid of node.kids || [])
       render(kid, element, root, node.width !== undefined ? x : px, node.width !== undefined ? y : py, seen);
@@ -152,6 +152,14 @@ const velnariAccess = (() => {
       sheet.textContent = style;
       root.appendChild(sheet);
       watchFocus(root);
+      // Qt's text box takes the focus from the controls' elements whenever a control that
+      // takes typing gets the program's focus; with a keyboard, the keys reach the program
+      // through the elements as well. A finger types into the box (the phone's keyboard).
+      const box = [...document.body.children].find(e => e.tagName === 'INPUT' && e.type === 'text');
+      if (box && !matchMedia('(pointer: coarse)').matches) {
+        box.disabled = true;
+        box.setAttribute('aria-hidden', 'true');
+      }
     }
     const seen = new Set();
     const boxes = new Set();
@@ -167,11 +175,15 @@ const velnariAccess = (() => {
         top = document.createElement('div');
         top.className = 'velnari-mirror';
         top.setAttribute('role', 'application');
+        top.tabIndex = -1;
         forwardClipboard(top);
         box.appendChild(top);
       }
       set(top, 'aria-label', win.name);
-      const kids = win.role ? [{ ...win, kids: win.kids, x: 0, y: 0 }] : win.kids || [];
+      // A dialog is one element of its role; the controls of any other window are a
+      // toolbar's, which a screen reader passes every key to (a web page's controls of
+      // other roles it reads in its own browse mode, taking arrows and letters for itself).
+      const kids = [win.role ? { ...win, x: 0, y: 0 } : { id: win.id + 't', role: 'toolbar', name: win.name, kids: win.kids }];
       const wanted = new Set();
       for (const kid of kids) {
         wanted.add('velnari-' + kid.id);
@@ -204,10 +216,26 @@ const velnariAccess = (() => {
       }
       return false;
     }
-    if (root.activeElement !== element)
-      element.focus({ preventScroll: true });
+    if (root.activeElement === element || hopping)
+      return true;
+    // Into another window, the focus passes its application element first: a screen reader
+    // then passes the keys on (Orca's focus mode) for as long as the focus stays inside.
+    const top = element.closest('.velnari-mirror');
+    if (top && top !== lastTop) {
+      lastTop = top;
+      hopping = true;
+      top.focus({ preventScroll: true });
+      setTimeout(() => {
+        hopping = false;
+        focusCurrent();
+      }, 60);
+      return true;
+    }
+    element.focus({ preventScroll: true });
     return true;
   }
+  let lastTop = null;
+  let hopping = false;
 
   // Qt puts the browser's focus on a window's canvas or its text box now and then (a click,
   // a window shown); with the mirror it goes back to the focused control, as long as a
