@@ -72,7 +72,7 @@ const velnariAccess = (() => {
     seen.add(node.id);
     const role = node.role === 'text' ? '' : node.role;
     set(element, 'role', role);
-    const named = role && role !== 'radiogroup' || node.name && role === 'radiogroup';
+    const named = role && !['radiogroup', 'toolbar'].includes(role) || node.name;
     set(element, 'aria-label', named ? node.name : '');
     set(element, 'aria-description', node.desc);
     set(element, 'aria-disabled', node.disabled ? 'true' : '');
@@ -183,7 +183,7 @@ const velnariAccess = (() => {
       // A dialog is one element of its role; the controls of any other window are a
       // toolbar's, which a screen reader passes every key to (a web page's controls of
       // other roles it reads in its own browse mode, taking arrows and letters for itself).
-      const kids = [win.role ? { ...win, x: 0, y: 0 } : { id: win.id + 't', role: 'toolbar', name: win.name, kids: win.kids }];
+      const kids = [win.role ? { ...win, x: 0, y: 0 } : { id: win.id + 't', role: 'toolbar', kids: win.kids }];
       const wanted = new Set();
       for (const kid of kids) {
         wanted.add('velnari-' + kid.id);

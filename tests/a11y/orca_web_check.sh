@@ -40,8 +40,11 @@ done
 launcher=$out/browser.sh
 case $browser in
   chromium)
+    # A Chinese page in an English browser: no offer to translate it.
     cat >"$launcher" <<EOF
 #!/bin/sh
+rm -rf "$out/profile"; mkdir -p "$out/profile/Default"
+echo '{"translate": {"enabled": false}}' >"$out/profile/Default/Preferences"
 exec /usr/bin/chromium --no-sandbox --disable-gpu --no-first-run --no-default-browser-check \\
   --disable-background-networking --disable-component-update --disable-features=Translate,TranslateUI --disable-sync --password-store=basic \\
   --force-renderer-accessibility --user-data-dir="$out/profile" --lang=zh-CN \\
@@ -78,8 +81,8 @@ EOF
 steps=$((next_year - birth_year))
 
 cat >"$out/scenario.sh" <<EOF
-for i in \$(seq 150); do grep -aq "该测试版" "\$OUT/orca.debug" 2>/dev/null && break; sleep 0.2; done
 mark "STEP greeting"
+for i in \$(seq 150); do grep -aq "该测试版" "\$OUT/orca.debug" 2>/dev/null && break; sleep 0.2; done
 sleep 2
 mark "STEP ok"
 k Return

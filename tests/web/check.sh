@@ -5,8 +5,9 @@
 # Checks the web page in real browsers, as its users meet it: served by dist/web/serve.py
 # on a free port of 127.0.0.1 (brotli and gzip as a real server sends them), driven with
 # Playwright (tests/web/checks.js says what each check does, faults.js and monkey.js
-# what they add), in Chromium and then in Firefox ESR (over WebDriver BiDi); then on phones
-# and a tablet in Chromium's device emulation, by touch alone (tests/web/phone.js).
+# what they add), in Chromium and then in Firefox ESR (over WebDriver BiDi); Chromium's
+# accessibility tree by keys alone (tests/web/access.js); then on phones and a tablet in
+# Chromium's device emulation, by touch alone (tests/web/phone.js).
 # Screenshots go to build-web/shots/, Firefox's to build-web/shots/firefox/, the phones'
 # to build-web/shots/phone-*/.
 #   tests/web/check.sh [DIST]     DIST: the built page (default build-web/dist)
@@ -103,6 +104,15 @@ checks() {  # BROWSER
   fi
 }
 checks chromium
+# As a screen reader meets the page: Chromium's accessibility tree, by keys alone.
+echo "== chromium: the accessibility tree, by keyboard"
+rc=0
+(cd "$here" && timeout --kill-after=10 120 node access.js "$url") || rc=$?
+if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+  echo "check.sh: the accessibility checks took more than two minutes" >&2
+  echo "0 passed, 1 failed"
+fi
+[ "$rc" -eq 0 ] || status=$rc
 # Phones and a tablet, by touch alone: Chromium's device emulation.
 echo "== chromium, phones and a tablet"
 rc=0
