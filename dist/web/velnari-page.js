@@ -67,7 +67,7 @@ const velnariAccess = (() => {
   }
 
   // One node and what lies under it, placed relative to its parent at (px, py).
-  function render(node, parent, root, px, py, seen) {
+  function render(node, root, px, py, seen) {
     const element = elementFor(node, root);
     seen.add(node.id);
     const role = node.role === 'text' ? '' : node.role;
@@ -117,8 +117,9 @@ const velnariAccess = (() => {
       options.slice(node.lines.length).forEach(option => option.remove());
       set(element, 'aria-activedescendant', node.lines.length && focused ? element.id + '-' + node.active : '');
     }
-    for (const kid of node.kids || [])
-      render(kid, element, root, node.width !== undefined ? x : px, node.width !== undefined ? y : py, seen);
+    if (node.kids)
+      place(element, node.kids.map(kid =>
+        render(kid, root, node.width !== undefined ? x : px, node.width !== undefined ? y : py, seen)));
     if (text === null && !node.lines) {
       // Children in the program's order; those of earlier mirrors that are gone go.
       const wanted = new Set((node.kids || []).map(kid => 'velnari-' + kid.id));
@@ -129,9 +130,19 @@ const velnariAccess = (() => {
     // A message box is described by its texts, which a screen reader reads with it.
     if (node.role === 'alertdialog' || node.role === 'dialog')
       set(element, 'aria-describedby', [...element.querySelectorAll('[data-role="text"]')].map(e => e.id).join(' '));
-    if (element.parentNode !== parent || parent.lastChild !== element)
-      parent.appendChild(element);
     return element;
+  }
+
+  // The children in the program's order; an element already in its place is not moved (a
+  // moved element is a new one to a screen reader, which then reads its surroundings anew).
+  function place(parent, children) {
+    let cursor = parent.firstElementChild;
+    for (const child of children) {
+      if (child === cursor)
+        cursor = cursor.nextElementSibling;
+      else
+        parent.insertBefore(child, cursor);
+    }
   }
 
   function windowBox(win) {
@@ -184,11 +195,8 @@ const velnariAccess = (() => {
       // toolbar's, which a screen reader passes every key to (a web page's controls of
       // other roles it reads in its own browse mode, taking arrows and letters for itself).
       const kids = [win.role ? { ...win, x: 0, y: 0 } : { id: win.id + 't', role: 'toolbar', kids: win.kids }];
-      const wanted = new Set();
-      for (const kid of kids) {
-        wanted.add('velnari-' + kid.id);
-        render(kid, top, top, 0, 0, seen);
-      }
+      const wanted = new Set(kids.map(kid => 'velnari-' + kid.id));
+      place(top, kids.map(kid => render(kid, top, 0, 0, seen)));
       for (const child of [...top.children])
         if (!wanted.has(child.id))
           child.remove();
@@ -269,7 +277,14 @@ const velnariAccess = (() => {
     }
   }
 
-  return { on: document.body.dataset.screenReader !== 'off', mirror, announce, focusCurrent };
+  // The regions are there before their first message: a screen reader takes a region
+  // made with its text for page content, not for news.
+  const on = document.body.dataset.screenReader !== 'off';
+  if (on) {
+    region(false);
+    region(true);
+  }
+  return { on, mirror, announce, focusCurrent };
 })();
 window.velnariAccess = velnariAccess;
 const velnariPage = (() => {
