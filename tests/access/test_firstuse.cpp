@@ -13,14 +13,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QChart>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QValueAxis>
 
 using namespace A11yFixture;
 
@@ -144,8 +147,9 @@ void TestFirstUse::firstPaintMakesNoHiddenPart()
         QVERIFY2(!w.findChild<QWidget *>(QString::fromLatin1(hidden)), hidden);
     QVERIFY(!w.Chart1->Overlay().TodayLine());
     QVERIFY(w.Chart1->Overlay().MonthNames().isEmpty());
+    QVERIFY(w.Chart1->chart()->series().isEmpty());
 
-    // Asked for, each is there; the marks come with the first tested period.
+    // Asked for, each is there; the marks and the curves come with the first tested period.
     w.SpeedBnNew->click();
     QVERIFY(w.findChild<QWidget *>(QStringLiteral("PanelLR"))->isVisible());
     if (size.isValid()) {
@@ -156,6 +160,11 @@ void TestFirstUse::firstPaintMakesNoHiddenPart()
     w.BnCeShi->click();
     QVERIFY(w.Chart1->Overlay().TodayLine()->isVisible());
     QCOMPARE(w.Chart1->Overlay().MonthNames().size(), 12);
+    const QList<QAbstractSeries *> curves = w.Chart1->chart()->series();
+    QCOMPARE(curves.size(), 9);
+    QCOMPARE(curves.constFirst(), w.Series8.Peek());
+    QCOMPARE(w.Series1->count(), w.DayCount + 1);
+    QCOMPARE(w.Series1->attachedAxes(), (QList<QAbstractAxis *>{w.AxisX, w.AxisY}));
     QTest::mouseClick(w.Chart1->viewport(), Qt::RightButton, {}, w.Chart1->viewport()->rect().center());
     QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());

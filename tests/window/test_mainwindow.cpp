@@ -159,7 +159,8 @@ void TestMainWindow::controlsCarryTheirNamesAndTags()
     QCOMPARE(w.EdZongHe1->maxLength(), 3);
     QVERIFY(!w.ZhiDingDTPicker->calendarPopup());
 
-    // Legend order, titles and colours of the nine series.
+    // Legend order, titles and colours of the nine series (made at their first use).
+    w.CurvesPart.Ensure();
     const QList<QAbstractSeries *> order = w.Chart1->chart()->series();
     const QStringList titles = {"综合（1）", "智力（1）", "体力（1）", "情绪（1）", "综合（2）",
                                 "智力（2）", "体力（2）", "情绪（2）", "临界值"};

@@ -77,15 +77,18 @@ public:
     ChartView *Chart1 = nullptr;
     QValueAxis *AxisX = nullptr;
     QValueAxis *AxisY = nullptr;
-    QLineSeries *Series1 = nullptr;  // 智力（1）
-    QLineSeries *Series2 = nullptr;  // 体力（1）
-    QLineSeries *Series3 = nullptr;  // 情绪（1）
-    QLineSeries *Series4 = nullptr;  // 智力（2）
-    QLineSeries *Series5 = nullptr;  // 体力（2）
-    QLineSeries *Series6 = nullptr;  // 情绪（2）
-    QLineSeries *Series7 = nullptr;  // 临界值
-    QLineSeries *Series8 = nullptr;  // 综合（1）
-    QLineSeries *Series9 = nullptr;  // 综合（2）
+    // The curves, made at their first use (the first test, as a rule; see deferred.h): the
+    // first paint shows the chart without any.
+    DeferredPart CurvesPart;
+    Deferred<QLineSeries> Series1{CurvesPart};  // 智力（1）
+    Deferred<QLineSeries> Series2{CurvesPart};  // 体力（1）
+    Deferred<QLineSeries> Series3{CurvesPart};  // 情绪（1）
+    Deferred<QLineSeries> Series4{CurvesPart};  // 智力（2）
+    Deferred<QLineSeries> Series5{CurvesPart};  // 体力（2）
+    Deferred<QLineSeries> Series6{CurvesPart};  // 情绪（2）
+    Deferred<QLineSeries> Series7{CurvesPart};  // 临界值
+    Deferred<QLineSeries> Series8{CurvesPart};  // 综合（1）
+    Deferred<QLineSeries> Series9{CurvesPart};  // 综合（2）
     QCheckBox *CheckZongHe1 = nullptr;
     QCheckBox *CheckZhiLi1 = nullptr;
     QCheckBox *CheckTiLi1 = nullptr;
@@ -293,6 +296,7 @@ private:
     void BuildLayout();
     void BuildToolbar(QVBoxLayout *column);
     void BuildChart(QVBoxLayout *column);
+    void MakeCurves();  // the nine series, on the chart's axes
     void BuildSeriesBoxes();
     void PlaceLegendRow();  // the legend row at the chart's width
     // main_panels.cpp: floating panels, banner, status bar. A panel is made at its first

@@ -3,7 +3,8 @@
 // Builds the main window: the toolbar, the chart with its legend row and series boxes,
 // and the window's design size. The floating panels, the banner and the status bar are
 // built in main_panels.cpp; events, keys and names for assistive tools in main_events.cpp.
-// The floating panels are hidden at the first paint, so they are made at their first use.
+// The floating panels are hidden at the first paint and the chart has no curve yet, so the
+// panels and the curves are made at their first use.
 #include "main.h"
 
 #include <algorithm>
@@ -32,6 +33,30 @@
 
 using LayoutKit::Make;
 
+namespace {
+
+// The nine curves in the chart's order, which is the legend's.
+struct SeriesDef
+{
+    Deferred<QLineSeries> TfrmMain::*member;
+    const char *name;
+    const char *title;
+    QColor colour;
+};
+const SeriesDef Curves[] = {
+    {&TfrmMain::Series8, "Series8", "综合（1）", Look::Teal()},
+    {&TfrmMain::Series1, "Series1", "智力（1）", Look::Red()},
+    {&TfrmMain::Series2, "Series2", "体力（1）", Look::Green()},
+    {&TfrmMain::Series3, "Series3", "情绪（1）", Look::Yellow()},
+    {&TfrmMain::Series9, "Series9", "综合（2）", Look::Navy()},
+    {&TfrmMain::Series4, "Series4", "智力（2）", Look::Blue()},
+    {&TfrmMain::Series5, "Series5", "体力（2）", Look::White()},
+    {&TfrmMain::Series6, "Series6", "情绪（2）", Look::Gray()},
+    {&TfrmMain::Series7, "Series7", "临界值", Look::Fuchsia()},
+};
+
+} // namespace
+
 void TfrmMain::BuildLayout()
 {
     // Before any control takes its colours: the desktop's scheme never mixes into the window.
@@ -51,6 +76,7 @@ void TfrmMain::BuildLayout()
 
     BuildToolbar(column);
     BuildChart(column);
+    CurvesPart.SetBuilder([this] { MakeCurves(); });
     SetupPart.SetBuilder([this] { MakeSetupPanel(); });
     ListPart.SetBuilder([this] { MakeListPanel(); });
     BuildSeriesBoxes();
@@ -181,24 +207,6 @@ void TfrmMain::BuildChart(QVBoxLayout *column)
     Chart1->setBackgroundBrush(Look::BtnFace());
     column->addWidget(Chart1, 1);
 
-    struct SeriesDef
-    {
-        QLineSeries *TfrmMain::*member;
-        const char *name;
-        const char *title;
-        QColor colour;
-    };
-    const SeriesDef series[] = {
-        {&TfrmMain::Series8, "Series8", "综合（1）", Look::Teal()},
-        {&TfrmMain::Series1, "Series1", "智力（1）", Look::Red()},
-        {&TfrmMain::Series2, "Series2", "体力（1）", Look::Green()},
-        {&TfrmMain::Series3, "Series3", "情绪（1）", Look::Yellow()},
-        {&TfrmMain::Series9, "Series9", "综合（2）", Look::Navy()},
-        {&TfrmMain::Series4, "Series4", "智力（2）", Look::Blue()},
-        {&TfrmMain::Series5, "Series5", "体力（2）", Look::White()},
-        {&TfrmMain::Series6, "Series6", "情绪（2）", Look::Gray()},
-        {&TfrmMain::Series7, "Series7", "临界值", Look::Fuchsia()},
-    };
     AxisX = new QValueAxis;
     AxisX->setObjectName(QStringLiteral("AxisX"));
     AxisX->setLabelFormat(QStringLiteral("%d"));
@@ -216,29 +224,14 @@ void TfrmMain::BuildChart(QVBoxLayout *column)
     chart->addAxis(AxisX, Qt::AlignBottom);
     chart->addAxis(AxisY, Qt::AlignLeft);
     Chart1->SetAxes(AxisX, AxisY);
-    for (const SeriesDef &def : series) {
-        auto *line = new QLineSeries;
-        line->setObjectName(QString::fromLatin1(def.name));
-        line->setName(QString::fromUtf8(def.title));
-        QPen pen(def.colour);
-        pen.setWidthF(1.5);
-        line->setPen(pen);
-        line->setPointsVisible(false);
-        line->setPointLabelsVisible(false);
-        chart->addSeries(line);
-        line->attachAxis(AxisX);
-        line->attachAxis(AxisY);
-        this->*def.member = line;
-    }
     // One legend entry per series, in the chart's order, right of its check box: a colour
     // swatch (framed, so that the white one shows) and the title.
     const QFont legendFont = Look::SmallSans(11);
     int widestTitle = 0;
-    for (const SeriesDef &def : series)
+    for (const SeriesDef &def : Curves)
         widestTitle = std::max(widestTitle, QFontMetrics(legendFont).horizontalAdvance(QString::fromUtf8(def.title)));
     const int swatchWidth = LegendRow::FittingSwatchWidth(widestTitle);
-    for (int i = 0; i < 9; ++i) {
-        const SeriesDef &def = series[i];
+    for (const SeriesDef &def : Curves) {
         auto *entry = new QLabel(QString::fromUtf8(def.title), Chart1);
         entry->setObjectName(QStringLiteral("Legend%1").arg(QLatin1String(def.name)));
         entry->setFont(legendFont);
@@ -255,6 +248,27 @@ void TfrmMain::BuildChart(QVBoxLayout *column)
         // The entries are part of the chart's surface: the mouse goes through to the chart.
         entry->setAttribute(Qt::WA_TransparentForMouseEvents);
         LegendEntries.append(entry);
+    }
+}
+
+// The curves are empty until the first test, and an empty series draws nothing: the
+// chart's first paint is the same without them.
+void TfrmMain::MakeCurves()
+{
+    QChart *chart = Chart1->chart();
+    for (const SeriesDef &def : Curves) {
+        auto *line = new QLineSeries;
+        line->setObjectName(QString::fromLatin1(def.name));
+        line->setName(QString::fromUtf8(def.title));
+        QPen pen(def.colour);
+        pen.setWidthF(1.5);
+        line->setPen(pen);
+        line->setPointsVisible(false);
+        line->setPointLabelsVisible(false);
+        chart->addSeries(line);
+        line->attachAxis(AxisX);
+        line->attachAxis(AxisY);
+        this->*def.member = line;
     }
 }
 
