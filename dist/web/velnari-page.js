@@ -217,8 +217,9 @@ const velnariAccess = (() => {
     if (!element || !element.isConnected || !root) {
       // The keys must reach the program all the same: where the focus was lost with an
       // element that has gone, the active window's canvas takes it.
-      if (root && !root.activeElement && document.activeElement === document.body) {
-        const canvas = [...root.querySelectorAll('.qt-window:not(.inactive) canvas')].pop();
+      if (root && !root.activeElement && (!document.activeElement || document.activeElement === document.body)) {
+        const shown = [...root.querySelectorAll('.qt-window:not(.inactive)')].filter(w => w.style.display !== 'none');
+        const canvas = shown.length && shown.pop().querySelector('canvas');
         if (canvas)
           canvas.focus({ preventScroll: true });
       }
@@ -258,6 +259,32 @@ const velnariAccess = (() => {
     };
     root.addEventListener('focusin', back, true);
     document.addEventListener('focusin', back, true);
+    // An element that goes with its window (a message box closed) leaves the focus to the
+    // page's body, where keys reach nothing: the focus comes back to the program, and a key
+    // that came meanwhile goes on to it.
+    const lost = () => document.body.dataset.state === 'running' &&
+      (!document.activeElement || document.activeElement === document.body);
+    document.addEventListener('focusout', event => {
+      if (!event.relatedTarget)
+        setTimeout(() => lost() && focusCurrent());
+    }, true);
+    for (const type of ['keydown', 'keyup']) {
+      document.addEventListener(type, event => {
+        if (!lost())
+          return;
+        focusCurrent();
+        const target = root.activeElement;
+        if (!target)
+          return;
+        const again = new KeyboardEvent(type, {
+          key: event.key, code: event.code, location: event.location, repeat: event.repeat,
+          ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey, metaKey: event.metaKey,
+          bubbles: true, cancelable: true, composed: true });
+        target.dispatchEvent(again);
+        if (again.defaultPrevented)
+          event.preventDefault();
+      }, true);
+    }
   }
 
   // Copying and pasting with the keys happen on the focused element: Qt takes them on its

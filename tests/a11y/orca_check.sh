@@ -22,17 +22,9 @@ mkdir -p "$out"
 # through there; in the burst none is let through.
 allowed_key_errors=${VELNARI_ORCA_KEY_ERRORS:-0}
 
-# Dates from today: person 1 was born on the 1st of next month, ten years ago, so that
-# the year steps reach the birth month, whose first days pass the value test.
-read -r year month next_year next_month birth_year age < <(python3 - <<'EOF'
-import datetime
-today = datetime.date.today()
-next_year, next_month = (today.year + 1, 1) if today.month == 12 else (today.year, today.month + 1)
-birth = datetime.date(today.year - 10, next_month, 1)
-print(today.year, today.month, next_year, next_month, birth.year, (today - birth).days)
-EOF
-)
-steps=$((next_year - birth_year))   # year steps down to the birth year; one more is refused
+# The dates the steps type, and what Orca spoke after each step.
+. "$here/orca-steps.sh"
+orca_dates
 
 cat >"$out/scenario.sh" <<EOF
 sleep 5
@@ -104,13 +96,6 @@ checks=(
   "back to the panel|被测人一生日 ([0-9/]+ )?spin button"
 )
 
-# The speech lines of one step: from its mark to the next step's.
-section() {
-  awk -v step="## STEP $1" '
-    index($0, "## STEP ") { on = substr($0, index($0, "## STEP ")) == step; next }
-    on && /SPEAK:/' "$out/timeline.txt"
-}
-
 # The times (hh:mm:ss.mmm) at which Qt gave up waiting for Orca on a key, and the span of
 # the burst: from its mark to the next step's.
 key_error_times() { grep -a keyEventError "$out/app.log" | cut -c1-12 || true; }
@@ -126,10 +111,7 @@ attempt() {
     missing+=("the Orca session did not run: $(tr '\n' ' ' <"$out/session.err")")
     return 1
   fi
-  for check in "${checks[@]}"; do
-    step=${check%%|*} pattern=${check#*|}
-    section "$step" | grep -Eq -- "$pattern" || missing+=("after \"$step\": $pattern")
-  done
+  missing_speech
   # Nothing of the program's while the keys come: the period once, after the last key.
   periods=$(section years | grep -c '测试：' || true)
   [ "$periods" -eq 1 ] || missing+=("in the burst of year steps a period was spoken $periods times, not once")

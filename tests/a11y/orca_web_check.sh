@@ -70,15 +70,9 @@ EOF
 esac
 chmod +x "$launcher"
 
-read -r year month next_year next_month birth_year age < <(python3 - <<'EOF'
-import datetime
-today = datetime.date.today()
-next_year, next_month = (today.year + 1, 1) if today.month == 12 else (today.year, today.month + 1)
-birth = datetime.date(today.year - 10, next_month, 1)
-print(today.year, today.month, next_year, next_month, birth.year, (today - birth).days)
-EOF
-)
-steps=$((next_year - birth_year))
+# The dates the steps type, and what Orca spoke after each step.
+. "$here/orca-steps.sh"
+orca_dates
 
 cat >"$out/scenario.sh" <<EOF
 mark "STEP greeting"
@@ -148,12 +142,6 @@ checks=(
   "right day|$((birth_year))-${next_month}-2"
 )
 
-section() {
-  awk -v step="## STEP $1" '
-    index($0, "## STEP ") { on = substr($0, index($0, "## STEP ")) == step; next }
-    on && /SPEAK:/' "$out/timeline.txt"
-}
-
 attempt() {
   missing=()
   if ! "$here/orca-session.sh" "$launcher" "$out" "$out/scenario.sh" >/dev/null 2>"$out/session.err" ||
@@ -161,10 +149,7 @@ attempt() {
     missing+=("the Orca session did not run: $(tr '\n' ' ' <"$out/session.err")")
     return 1
   fi
-  for check in "${checks[@]}"; do
-    step=${check%%|*} pattern=${check#*|}
-    section "$step" | grep -Eq -- "$pattern" || missing+=("after \"$step\": $pattern")
-  done
+  missing_speech
   periods=$(section years | grep -c '测试：' || true)
   [ "$periods" -eq 1 ] || missing+=("in the burst of year steps a period was spoken $periods times, not once")
   [ ${#missing[@]} -eq 0 ]
