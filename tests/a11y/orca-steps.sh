@@ -36,3 +36,61 @@ missing_speech() {
     section "$step" | grep -Eq -- "$pattern" || missing+=("after \"$step\": $pattern")
   done
 }
+
+# Runs PROGRAM under Orca with the steps of $out/scenario.sh; `missing` gets what the run
+# lacks: the speech `checks` asks for, and the period spoken once after the burst of year
+# steps (nothing of the program's while the keys come). Returns 2 where the session did
+# not run, 1 where something is missing.
+orca_run_checked() {
+  missing=()
+  if ! "$here/orca-session.sh" "$1" "$out" "$out/scenario.sh" >/dev/null 2>"$out/session.err" ||
+     [ ! -s "$out/timeline.txt" ]; then
+    missing+=("the Orca session did not run: $(tr '\n' ' ' <"$out/session.err")")
+    return 2
+  fi
+  missing_speech
+  local periods
+  periods=$(section years | grep -c '测试：' || true)
+  [ "$periods" -eq 1 ] || missing+=("in the burst of year steps a period was spoken $periods times, not once")
+  [ ${#missing[@]} -eq 0 ] || return 1
+}
+
+# The function `attempt`, and once more where it fails (the first run's files kept in
+# $out/first-run/); a second failure prints what is missing and the timeline, and ends
+# the check. NAME starts each line.
+orca_twice() {
+  attempt && return 0
+  echo "$1: first run failed (${missing[0]}); trying once more" >&2
+  rm -rf "$out/first-run"; mkdir "$out/first-run"
+  cp "$out"/*.txt "$out"/*.log "$out"/*.out "$out/orca.debug" "$out/first-run/" 2>/dev/null || true
+  attempt && return 0
+  echo "$1: FAILED: Orca did not speak what each step should give:" >&2
+  printf '  %s\n' "${missing[@]}" >&2
+  if [ -s "$out/timeline.txt" ]; then
+    echo "--- timeline ($out/timeline.txt; Orca's log: $out/orca.debug) ---" >&2
+    cat "$out/timeline.txt" >&2
+  fi
+  exit 1
+}
+
+# The steps after a run that both checks take, as scenario lines: a month step, year steps
+# with KEY at typing pace down to a refused one, the list by Ctrl+L and two lines down.
+steps_after_run() {
+  cat <<STEPS
+mark "STEP month"
+k Next
+sleep 2
+mark "STEP years"
+k $(for _ in $(seq $((steps + 1))); do printf '%s ' "$1"; done)
+sleep 4
+mark "STEP list"
+k ctrl+l
+sleep 2
+mark "STEP down"
+k Down
+sleep 1.5
+mark "STEP down again"
+k Down
+sleep 1.5
+STEPS
+}

@@ -41,21 +41,7 @@ sleep 1.5
 mark "STEP run"
 k Return
 sleep 3
-mark "STEP month"
-k Next
-sleep 2
-mark "STEP years"
-k $(for _ in $(seq $((steps + 1))); do printf 'ctrl+Prior '; done)
-sleep 4
-mark "STEP list"
-k ctrl+l
-sleep 2
-mark "STEP down"
-k Down
-sleep 1.5
-mark "STEP down again"
-k Down
-sleep 1.5
+$(steps_after_run ctrl+Prior)
 mark "STEP year from the list"
 k ctrl+Next
 sleep 2
@@ -105,16 +91,9 @@ burst_span() {
 }
 
 attempt() {
-  missing=()
-  if ! "$here/orca-session.sh" "$build/src/velnari" "$out" "$out/scenario.sh" >/dev/null 2>"$out/session.err" ||
-     [ ! -s "$out/timeline.txt" ]; then
-    missing+=("the Orca session did not run: $(tr '\n' ' ' <"$out/session.err")")
-    return 1
-  fi
-  missing_speech
-  # Nothing of the program's while the keys come: the period once, after the last key.
-  periods=$(section years | grep -c '测试：' || true)
-  [ "$periods" -eq 1 ] || missing+=("in the burst of year steps a period was spoken $periods times, not once")
+  local ran=0
+  orca_run_checked "$build/src/velnari" || ran=$?
+  [ "$ran" -ne 2 ] || return 1
   read -r burst_from burst_to < <(burst_span)
   key_errors=0 burst_errors=0
   for t in $(key_error_times); do
@@ -129,20 +108,7 @@ attempt() {
 }
 
 started=$SECONDS
-if ! attempt; then
-  echo "orca_check: first run failed (${missing[0]}); trying once more" >&2
-  rm -rf "$out/first-run"; mkdir "$out/first-run"
-  cp "$out"/*.txt "$out"/*.log "$out"/*.out "$out/orca.debug" "$out/first-run/" 2>/dev/null || true
-  if ! attempt; then
-    echo "orca_check: FAILED: Orca did not speak what each step should give:" >&2
-    printf '  %s\n' "${missing[@]}" >&2
-    if [ -s "$out/timeline.txt" ]; then
-      echo "--- timeline ($out/timeline.txt; Orca's log: $out/orca.debug) ---" >&2
-      cat "$out/timeline.txt" >&2
-    fi
-    exit 1
-  fi
-fi
+orca_twice orca_check
 echo "orca_check: passed, Orca $(orca --version 2>/dev/null | grep -o '[0-9]\+\.[0-9]\+' | head -n 1): ${#checks[@]} spoken lines" \
      "after $(grep -c '## STEP' "$out/timeline.txt") steps, the burst spoken once; $key_errors keyEventError, none in the burst" \
      "(speech through $(sed -n 's/^AudioOutputMethod "\(.*\)"/\1/p' "$out/speechd/speechd.conf"); $((SECONDS - started)) s)"

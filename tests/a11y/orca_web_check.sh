@@ -98,21 +98,7 @@ sleep 1.5
 mark "STEP run"
 k Return
 sleep 3
-mark "STEP month"
-k Next
-sleep 2
-mark "STEP years"
-k $(for _ in $(seq $((steps + 1))); do printf 'alt+Prior '; done)
-sleep 4
-mark "STEP list"
-k ctrl+l
-sleep 2
-mark "STEP down"
-k Down
-sleep 1.5
-mark "STEP down again"
-k Down
-sleep 1.5
+$(steps_after_run alt+Prior)
 mark "STEP chart"
 k shift+Tab
 sleep 2
@@ -142,31 +128,10 @@ checks=(
   "right day|$((birth_year))-${next_month}-2"
 )
 
-attempt() {
-  missing=()
-  if ! "$here/orca-session.sh" "$launcher" "$out" "$out/scenario.sh" >/dev/null 2>"$out/session.err" ||
-     [ ! -s "$out/timeline.txt" ]; then
-    missing+=("the Orca session did not run: $(tr '\n' ' ' <"$out/session.err")")
-    return 1
-  fi
-  missing_speech
-  periods=$(section years | grep -c '测试：' || true)
-  [ "$periods" -eq 1 ] || missing+=("in the burst of year steps a period was spoken $periods times, not once")
-  [ ${#missing[@]} -eq 0 ]
-}
+attempt() { orca_run_checked "$launcher"; }
 
 started=$SECONDS
-if ! attempt; then
-  echo "orca_web_check: first run failed (${missing[0]}); trying once more" >&2
-  rm -rf "$out/first-run"; mkdir "$out/first-run"
-  cp "$out"/*.txt "$out"/*.log "$out/orca.debug" "$out/first-run/" 2>/dev/null || true
-  if ! attempt; then
-    echo "orca_web_check: FAILED in $browser: Orca did not speak what each step should give:" >&2
-    printf '  %s\n' "${missing[@]}" >&2
-    [ -s "$out/timeline.txt" ] && { echo "--- timeline ($out/timeline.txt) ---" >&2; cat "$out/timeline.txt" >&2; }
-    exit 1
-  fi
-fi
+orca_twice "orca_web_check in $browser"
 echo "orca_web_check: passed in $browser, Orca $(orca --version 2>/dev/null | grep -o '[0-9]\+\.[0-9]\+' | head -n 1):" \
      "${#checks[@]} spoken lines after $(grep -c '## STEP' "$out/timeline.txt") steps, the burst spoken once ($((SECONDS - started)) s);" \
      "what Orca spoke: $out/speech.txt"

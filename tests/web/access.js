@@ -11,7 +11,7 @@
 // regions hold, the focus left where it was; the result list line by line. Run by
 // check.sh:  node access.js URL     Prints one line a check and "N passed, N failed".
 'use strict';
-const { assert, launch, openPage, loadToGreeting, until, keepFailureShot, runChecks } = require('./lib');
+const { assert, launch, openPage, loadToGreeting, until, runCheck, runChecks } = require('./lib');
 
 const url = process.argv[2];
 if (!url) {
@@ -175,18 +175,8 @@ async function main() {
     }],
   ];
   let passed = 0, failed = 0;
-  for (const [name, run] of checks) {
-    const started = Date.now();
-    try {
-      await run();
-      ++passed;
-      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
-      await keepFailureShot(page, `access ${name}`);
-    }
-  }
+  for (const [name, run] of checks)
+    (await runCheck(name, run, () => page, `access ${name}`)) ? ++passed : ++failed;
   await browser.close();
   console.log(`${passed} passed, ${failed} failed`);
   return failed === 0 ? 0 : 1;

@@ -104,24 +104,22 @@ checks() {  # BROWSER
   fi
 }
 checks chromium
+# One more set of checks in Chromium: TITLE SECONDS SCRIPT (run with the page's address),
+# stopped after SECONDS.
+chromium_checks() {
+  echo "== chromium, $1"
+  local rc=0
+  (cd "$here" && timeout --kill-after=10 "$2" node "$3" "$url") || rc=$?
+  if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+    echo "check.sh: $3 took more than $2 s" >&2
+    echo "0 passed, 1 failed"
+  fi
+  [ "$rc" -eq 0 ] || status=$rc
+}
 # As a screen reader meets the page: Chromium's accessibility tree, by keys alone.
-echo "== chromium: the accessibility tree, by keyboard"
-rc=0
-(cd "$here" && timeout --kill-after=10 120 node access.js "$url") || rc=$?
-if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
-  echo "check.sh: the accessibility checks took more than two minutes" >&2
-  echo "0 passed, 1 failed"
-fi
-[ "$rc" -eq 0 ] || status=$rc
+chromium_checks "the accessibility tree, by keyboard" 120 access.js
 # Phones and a tablet, by touch alone: Chromium's device emulation.
-echo "== chromium, phones and a tablet"
-rc=0
-(cd "$here" && timeout --kill-after=10 290 node phone.js "$url") || rc=$?
-if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
-  echo "check.sh: the phone checks took more than five minutes" >&2
-  echo "0 passed, 1 failed"
-fi
-[ "$rc" -eq 0 ] || status=$rc
+chromium_checks "phones and a tablet" 290 phone.js
 # Firefox keeps its caches and downloads under a home of its own for this run, not the
 # user's.
 export VELNARI_FIREFOX=$firefox

@@ -373,6 +373,22 @@ async function keepFailureShot(page, name) {
     console.log(`        screenshot: ${path.relative(root, file)}`);
 }
 
+// Runs one check: prints "ok      NAME (seconds)" or "FAILED  NAME: why", and after a
+// failure keeps a screenshot of the page `lastPage()` gives, named `shot`. Resolves to
+// whether it passed.
+async function runCheck(name, run, lastPage, shot = name) {
+  const started = Date.now();
+  try {
+    await run();
+    console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    return true;
+  } catch (e) {
+    console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
+    await keepFailureShot(lastPage(), shot);
+    return false;
+  }
+}
+
 // Runs the checks' `main` (which returns the exit code); a fault outside every check
 // counts as one failed check.
 function runChecks(main) {
@@ -512,7 +528,7 @@ function rhythmOfAge(age) {
 module.exports = {
   assert, root, browserName, shots, launch, launchProfile, serve, openPage, newWatchedPage, download, qtWindows, until, waitForWindow,
   waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, backToPage, pointerMoveTime,
-  quickestPointerMove, wrongCanvases, keepFailureShot, runChecks, MAIN_TITLE, GREETING_TITLE, Layout,
+  quickestPointerMove, wrongCanvases, keepFailureShot, runCheck, runChecks, MAIN_TITLE, GREETING_TITLE, Layout,
   Colours, Curves, screenshot, decodePng, countColour, countColourful, distinctColours, differingPixels, differingText,
   waitForPicture, expectCurves, waitForCurve, dayNumber, dateOfDayNumber, rhythmOfAge,
   LOAD_TIMEOUT, STEP_TIMEOUT,

@@ -15,7 +15,7 @@ const path = require('node:path');
 const {
   assert, shots, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting,
   MAIN_TITLE, GREETING_TITLE, STEP_TIMEOUT, screenshot, differingPixels, distinctColours, waitForPicture, newWatchedPage,
-  keepFailureShot, runChecks,
+  runCheck, runChecks,
 } = require('./lib');
 
 const url = process.argv[2];
@@ -474,18 +474,12 @@ async function main() {
   let passed = 0, failed = 0;
   const only = process.env.VELNARI_PHONE_ONLY;
   for (const [name, run] of checks.filter(([name]) => !only || name.includes(only))) {
-    const started = Date.now();
-    try {
+    const inTime = async () => {
       if (Date.now() > deadline)
         throw new Error('not run: out of time');
       await run();
-      ++passed;
-      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
-      await keepFailureShot(pages.filter(p => !p.isClosed()).pop(), `phone-${name}`);
-    }
+    };
+    (await runCheck(name, inTime, () => pages.filter(p => !p.isClosed()).pop(), `phone-${name}`)) ? ++passed : ++failed;
     for (const page of pages)
       if (!page.isClosed())
         await page.context().close().catch(() => {});
