@@ -127,9 +127,15 @@ const velnariAccess = (() => {
         if (!wanted.has(child.id))
           child.remove();
     }
-    // A message box is described by its texts, which a screen reader reads with it.
-    if (node.role === 'alertdialog' || node.role === 'dialog')
-      set(element, 'aria-describedby', [...element.querySelectorAll('[data-role="text"]')].map(e => e.id).join(' '));
+    // A message box is described by its texts, which a screen reader reads with it; its
+    // buttons too, as a screen reader may meet the box by its focused button alone.
+    if (node.role === 'alertdialog' || node.role === 'dialog') {
+      const texts = [...element.querySelectorAll('[data-role="text"]')].map(e => e.id).join(' ');
+      set(element, 'aria-describedby', texts);
+      if (node.role === 'alertdialog')
+        for (const button of element.querySelectorAll('[data-role="button"]'))
+          set(button, 'aria-describedby', texts);
+    }
     return element;
   }
 

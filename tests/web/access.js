@@ -9,14 +9,33 @@
 // radio group its own, the check boxes, the date pickers with their dates, the value boxes
 // with their values); after a run, a month step and a refused year step what the live
 // regions hold, the focus left where it was; the result list line by line. Run by
-// check.sh:  node access.js URL     Prints one line a check and "N passed, N failed".
+// check.sh:  node access.js URL [SITE]     Prints one line a check and "N passed, N failed".
+// Built with a kit of the project's recipe (share/velnari-kit.txt), Qt's own text box must
+// take no focus from the controls' elements as the focus moves between controls that take
+// no typing; with the pinned kit that check says it skips.
 'use strict';
-const { assert, launch, openPage, loadToGreeting, until, runCheck, runChecks } = require('./lib');
+const fs = require('node:fs');
+const path = require('node:path');
+const { assert, root, launch, openPage, loadToGreeting, until, runCheck, runChecks } = require('./lib');
 
 const url = process.argv[2];
+const site = path.resolve(process.argv[3] || path.join(root, 'build-web/dist'));
 if (!url) {
-  console.error('usage: node access.js URL');
+  console.error('usage: node access.js URL [SITE]');
   process.exit(2);
+}
+
+// The Qt kit the site was built with (its build folder beside it names it), and whether
+// it is one of the project's own recipe that mends Qt's text input: such a kit carries
+// share/velnari-kit.txt. Null where the build says nothing of its kit.
+function kitOfSite() {
+  try {
+    const cache = fs.readFileSync(path.join(site, '..', 'build', 'CMakeCache.txt'), 'utf8');
+    const dir = /^Qt6_DIR:PATH=(.*)\/lib\/cmake\/Qt6$/m.exec(cache);
+    return dir && { dir: dir[1], mended: fs.existsSync(path.join(dir[1], 'share', 'velnari-kit.txt')) };
+  } catch (e) {
+    return null;
+  }
 }
 
 // The tree as { nodes, byId, focused, find(role, name) }: roles, names, values and states
@@ -169,6 +188,33 @@ async function main() {
       await until('the next line', async () => /^ +智力1=-?\d+$/.test(((await selected()) || {}).name || ''), 3000);
       await page.keyboard.press('ArrowDown');
       await until('the line after', async () => /^ +体力1=-?\d+$/.test(((await selected()) || {}).name || ''), 3000);
+    }],
+    ['Qt\'s text box takes no focus while the focus moves between controls that take no typing', async () => {
+      const kit = kitOfSite();
+      if (!kit || !kit.mended) {
+        console.log(`        skipped: ${kit ? `the kit ${kit.dir} has no share/velnari-kit.txt` : 'no kit named by the build'}` +
+                    ' (the pinned kit, whose Qt focuses its text box at every focus change; the page disables the box)');
+        return;
+      }
+      // A page of its own, the page's own guard undone: Qt alone decides whether its box
+      // takes the focus as the keys move it from the greeting to 开始, 列表, 标准 and 定值.
+      const { context, page: own } = await openPage(browser);
+      try {
+        await loadToGreeting(own, url);
+        await own.evaluate(() => {
+          const box = [...document.body.children].find(e => e.tagName === 'INPUT' && e.type === 'text');
+          box.disabled = false;
+          window.velnariBoxFocused = 0;
+          box.addEventListener('focus', () => ++window.velnariBoxFocused);
+        });
+        for (const key of ['Enter', 'Tab', 'Tab', 'ArrowRight']) {
+          await own.keyboard.press(key);
+          await pause(300);
+        }
+        assert.equal(await own.evaluate(() => window.velnariBoxFocused), 0, 'Qt focused its text box');
+      } finally {
+        await context.close();
+      }
     }],
     ['no uncaught error and no console error', async () => {
       assert.deepEqual(page.velnariErrors, []);
