@@ -216,8 +216,13 @@ const velnariAccess = (() => {
     focusCurrent();
   }
 
-  // The browser's focus on the program's focused control; false where there is none.
+  // The browser's focus on the program's focused control; false where there is none. By
+  // touch the focus stays where the page's typing puts it (Qt's text box, the date entry,
+  // the canvas): a phone's screen reader reads what the finger touches.
+  const byTouch = matchMedia('(pointer: coarse)').matches;
   function focusCurrent() {
+    if (byTouch)
+      return false;
     const element = elements.get(focusId);
     const root = shadow();
     if (!element || !element.isConnected || !root) {
@@ -232,6 +237,11 @@ const velnariAccess = (() => {
       return false;
     }
     if (root.activeElement === element || hopping)
+      return true;
+    // An element of the page's own that has the focus keeps it (the date entry a finger
+    // chooses a date with); the program's elements, Qt's text box and the body give it up.
+    const active = document.activeElement;
+    if (active && active !== document.body && active !== root.host && !(active.tagName === 'INPUT' && active.type === 'text'))
       return true;
     // Into another window, the focus passes its application element first: a screen reader
     // then passes the keys on (Orca's focus mode) for as long as the focus stays inside.
