@@ -104,12 +104,12 @@ checks() {  # BROWSER
   fi
 }
 checks chromium
-# One more set of checks in Chromium: TITLE SECONDS SCRIPT (run with the page's address),
-# stopped after SECONDS.
+# One more set of checks in Chromium: TITLE SECONDS SCRIPT (run with the page's address
+# and its folder), stopped after SECONDS.
 chromium_checks() {
   echo "== chromium, $1"
   local rc=0
-  (cd "$here" && timeout --kill-after=10 "$2" node "$3" "$url") || rc=$?
+  (cd "$here" && timeout --kill-after=10 "$2" node "$3" "$url" "$dist") || rc=$?
   if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
     echo "check.sh: $3 took more than $2 s" >&2
     echo "0 passed, 1 failed"
