@@ -7,6 +7,8 @@
 #include "desktop_webprobe.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QJsonArray>
@@ -15,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointF>
+#include <QVariant>
 #include <QWidget>
 
 #include <emscripten/bind.h>
@@ -30,11 +35,30 @@ QString TextOf(const QWidget *widget)
         return label->text();
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
         return edit->text();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
+        return memo->toPlainText();
     return {};
 }
 
-// [{ name, class, text, x, y, width, height, enabled, focus, window, checked, items }],
-// the shown widgets of every shown window, as JSON; a menu's items are its commands.
+// What a check reads of a widget beyond its place: a scroll bar's value and maximum, the
+// text selected in a text view, and the days a widget shows where it tells them (the
+// chart's `daysShown` property: first and last).
+void AddState(const QWidget *widget, QJsonObject &entry)
+{
+    if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget)) {
+        entry.insert(QStringLiteral("value"), slider->value());
+        entry.insert(QStringLiteral("maximum"), slider->maximum());
+    } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(widget)) {
+        entry.insert(QStringLiteral("selected"), text->textCursor().selectedText());
+    } else if (const QVariant days = widget->property("daysShown"); days.isValid()) {
+        const QPointF range = days.toPointF();
+        entry.insert(QStringLiteral("days"), QJsonArray{range.x(), range.y()});
+    }
+}
+
+// [{ name, class, text, x, y, width, height, enabled, focus, window, checked, items, and
+// value, maximum, selected or days where AddState has them }], the shown widgets of every
+// shown window, as JSON; a menu's items are its commands, a list's its rows.
 std::string Widgets()
 {
     QJsonArray all;
@@ -48,7 +72,18 @@ std::string Widgets()
                 continue;
             const QPoint at = widget->mapToGlobal(QPoint(0, 0));
             const auto *button = qobject_cast<const QAbstractButton *>(widget);
-            QJsonArray items;  // a menu's commands and their places
+            QJsonArray items;  // a menu's commands, a list's rows, and their places
+            if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
+                const QPoint origin = view->viewport()->mapToGlobal(QPoint(0, 0));
+                for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                    const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+                    const QRect place = view->visualRect(index).translated(origin);
+                    items.append(QJsonObject{{QStringLiteral("text"), index.data().toString()},
+                                             {QStringLiteral("x"), place.x()}, {QStringLiteral("y"), place.y()},
+                                             {QStringLiteral("width"), place.width()},
+                                             {QStringLiteral("height"), place.height()}});
+                }
+            }
             if (const auto *menu = qobject_cast<const QMenu *>(widget)) {
                 for (QAction *action : menu->actions()) {
                     const QRect place = menu->actionGeometry(action).translated(at);
@@ -59,7 +94,7 @@ std::string Widgets()
                                              {QStringLiteral("height"), place.height()}});
                 }
             }
-            all.append(QJsonObject{
+            QJsonObject entry{
                 {QStringLiteral("name"), widget->objectName()},
                 {QStringLiteral("class"), QString::fromLatin1(widget->metaObject()->className())},
                 {QStringLiteral("text"), TextOf(widget)},
@@ -70,7 +105,9 @@ std::string Widgets()
                 {QStringLiteral("window"), window->windowTitle()},
                 {QStringLiteral("checked"), button && button->isChecked()},
                 {QStringLiteral("items"), items},
-            });
+            };
+            AddState(widget, entry);
+            all.append(entry);
         }
     }
     return QJsonDocument(all).toJson(QJsonDocument::Compact).toStdString();

@@ -11,6 +11,8 @@
 #include "chartview.h"
 #include "compactwindow.h"
 #include "datepicker.h"
+#include "fingerscroll.h"
+#include "desktop.h"
 #include "layoutkit.h"
 #include "look.h"
 
@@ -105,7 +107,8 @@ void TfrmMain::BuildSetupPanel()
         // language, say) would write the numbers with its own digits.
         picker->setLocale(chinese);
         picker->setDisplayFormat(shortDate);
-        picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        // The step arrows are too small for a finger, where a tap would step the date.
+        picker->setButtonSymbols(Desktop::TouchScreen() ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
         picker->setFont(Look::Song(13));
         Look::SetTextColour(picker, Look::Black());
         return picker;
@@ -221,6 +224,7 @@ void TfrmMain::BuildListPanel()
     Look::SetColour(Memo, QPalette::Base, Look::Background());
     Look::SetColour(Memo, QPalette::Text, Look::White());
     Memo->setPlainText(StandardNote());
+    FingerScroll::Attach(Memo);
     LabelRxDay = Make<QLabel>(PanelMemo, "LabelRxDay", 12, 224, 84, 12);
     LabelRxDay->setFont(Look::Song(12));
     LabelRxDay->setText(QStringLiteral("您尚未进行测试"));

@@ -16,7 +16,7 @@
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
-const { assert, root, launch, openPage, loadToGreeting, until, runCheck, runChecks } = require('./lib');
+const { assert, root, launch, openPage, loadToGreeting, until, keepFailureShot, runCheckList, runChecks } = require('./lib');
 
 const url = process.argv[2];
 const site = path.resolve(process.argv[3] || path.join(root, 'build-web/dist'));
@@ -220,11 +220,8 @@ async function main() {
       assert.deepEqual(page.velnariErrors, []);
     }],
   ];
-  let passed = 0, failed = 0;
-  for (const [name, run] of checks)
-    (await runCheck(name, run, () => page, `access ${name}`)) ? ++passed : ++failed;
+  const failed = await runCheckList(checks, { failed: name => keepFailureShot(page, `access ${name}`) });
   await browser.close();
-  console.log(`${passed} passed, ${failed} failed`);
   return failed === 0 ? 0 : 1;
 }
 

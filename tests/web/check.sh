@@ -7,9 +7,10 @@
 # Playwright (tests/web/checks.js says what each check does, faults.js and monkey.js
 # what they add), in Chromium and then in Firefox ESR (over WebDriver BiDi); Chromium's
 # accessibility tree by keys alone (tests/web/access.js); then on phones and a tablet in
-# Chromium's device emulation, by touch alone (tests/web/phone.js).
+# Chromium's device emulation, by touch alone (tests/web/phone.js, and every window and
+# box turned and back in tests/web/touch-fit.js, the gestures in tests/web/touch-gestures.js).
 # Screenshots go to build-web/shots/, Firefox's to build-web/shots/firefox/, the phones'
-# to build-web/shots/phone-*/.
+# to build-web/shots/phone-*/, fit-*/ and touch-*/.
 #   tests/web/check.sh [DIST]     DIST: the built page (default build-web/dist)
 #   VELNARI_WEB_BENCH=1 tests/web/check.sh    also runs the start-up benchmark after
 # Needs node with npm (the packages come from package-lock.json into tests/web/node_modules),
@@ -118,8 +119,12 @@ chromium_checks() {
 }
 # As a screen reader meets the page: Chromium's accessibility tree, by keys alone.
 chromium_checks "the accessibility tree, by keyboard" 120 access.js
-# Phones and a tablet, by touch alone: Chromium's device emulation.
-chromium_checks "phones and a tablet" 290 phone.js
+# Phones and a tablet, by touch alone: Chromium's device emulation; every window and box
+# there, turned and back; then the chart's and the text views' gestures (swipes, taps,
+# holds, pinches).
+for touch in phone touch-fit touch-gestures; do
+  chromium_checks "phones and a tablet: $touch.js" 290 "$touch.js"
+done
 # Firefox keeps its caches and downloads under a home of its own for this run, not the
 # user's.
 export VELNARI_FIREFOX=$firefox

@@ -373,22 +373,6 @@ async function keepFailureShot(page, name) {
     console.log(`        screenshot: ${path.relative(root, file)}`);
 }
 
-// Runs one check: prints "ok      NAME (seconds)" or "FAILED  NAME: why", and after a
-// failure keeps a screenshot of the page `lastPage()` gives, named `shot`. Resolves to
-// whether it passed.
-async function runCheck(name, run, lastPage, shot = name) {
-  const started = Date.now();
-  try {
-    await run();
-    console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    return true;
-  } catch (e) {
-    console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
-    await keepFailureShot(lastPage(), shot);
-    return false;
-  }
-}
-
 // Runs the checks' `main` (which returns the exit code); a fault outside every check
 // counts as one failed check.
 function runChecks(main) {
@@ -397,6 +381,32 @@ function runChecks(main) {
     console.log('0 passed, 1 failed');
     process.exit(1);
   });
+}
+
+// Runs `checks` ([name, run] pairs) one after another and prints a line for each: "ok"
+// with its time and what its run returned, if anything, or "FAILED" and why. Only the
+// checks whose names hold `only` run (all when it is empty); past `deadline` (a time) a
+// check fails unrun. `failed(name)` follows each failure, `after()` each check. Prints
+// "N passed, N failed" and returns the count of failures.
+async function runCheckList(checks, { only, deadline, failed: onFailure = async () => {}, after = async () => {} }) {
+  let passed = 0, failed = 0;
+  for (const [name, run] of checks.filter(([name]) => !only || name.includes(only))) {
+    const started = Date.now();
+    try {
+      if (Date.now() > deadline)
+        throw new Error('not run: out of time');
+      const said = await run();
+      ++passed;
+      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)${said ? `: ${said}` : ''}`);
+    } catch (e) {
+      ++failed;
+      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
+      await onFailure(name);
+    }
+    await after();
+  }
+  console.log(`${passed} passed, ${failed} failed`);
+  return failed;
 }
 
 async function screenshot(page, file) {
@@ -528,7 +538,7 @@ function rhythmOfAge(age) {
 module.exports = {
   assert, root, browserName, shots, launch, launchProfile, serve, openPage, newWatchedPage, download, qtWindows, until, waitForWindow,
   waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, backToPage, pointerMoveTime,
-  quickestPointerMove, wrongCanvases, keepFailureShot, runCheck, runChecks, MAIN_TITLE, GREETING_TITLE, Layout,
+  quickestPointerMove, wrongCanvases, keepFailureShot, runChecks, runCheckList, MAIN_TITLE, GREETING_TITLE, Layout,
   Colours, Curves, screenshot, decodePng, countColour, countColourful, distinctColours, differingPixels, differingText,
   waitForPicture, expectCurves, waitForCurve, dayNumber, dateOfDayNumber, rhythmOfAge,
   LOAD_TIMEOUT, STEP_TIMEOUT,
