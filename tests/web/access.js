@@ -191,11 +191,9 @@ async function main() {
     }],
     ['Qt\'s text box takes no focus while the focus moves between controls that take no typing', async () => {
       const kit = kitOfSite();
-      if (!kit || !kit.mended) {
-        console.log(`        skipped: ${kit ? `the kit ${kit.dir} has no share/velnari-kit.txt` : 'no kit named by the build'}` +
-                    ' (the pinned kit, whose Qt focuses its text box at every focus change; the page disables the box)');
-        return;
-      }
+      if (!kit || !kit.mended)
+        return `skipped: ${kit ? `the kit ${kit.dir} has no share/velnari-kit.txt` : 'no kit named by the build'}` +
+               ' (the pinned kit, whose Qt focuses its text box at every focus change; the page disables the box)';
       // A page of its own, the page's own guard undone: Qt alone decides whether its box
       // takes the focus as the keys move it from the greeting to 开始, 列表, 标准 and 定值.
       const { context, page: own } = await openPage(browser);
