@@ -13,6 +13,7 @@
 #include "desktop_platform.h"
 
 #include "contextmenus.h"
+#include "desktop_webaccess.h"
 #include "textdragblock.h"
 
 #include <QApplication>
@@ -152,11 +153,13 @@ void LoadFaces()
 }
 
 // Qt's context menus that would wait open with popup(), and a drag of selected text (Help,
-// the result list), which would start QDrag::exec and wait for the drop, never starts.
+// the result list), which would start QDrag::exec and wait for the drop, never starts. The
+// screen reader's mirror of the windows starts with the event loop.
 void PrepareInput(QApplication *app)
 {
     app->installEventFilter(new ContextMenus::PopupFilter(app));
     app->installEventFilter(new TextDragBlock(app));
+    StartScreenReaderMirror();
 }
 
 bool SaveFile(const QString &path, const QByteArray &data, QString *)
