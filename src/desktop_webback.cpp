@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <emscripten.h>
@@ -101,7 +100,7 @@ public:
             close();
         else
             last->close();
-        TellSoon();
+        Tell();
     }
 
 protected:
@@ -117,7 +116,7 @@ protected:
             Opened(widget);
         else
             m_open.removeAll(widget);
-        TellSoon();
+        Tell();
         return false;
     }
 
@@ -132,7 +131,7 @@ private:
     {
         m_open.removeAll(widget);
         m_open.append(widget);
-        TellSoon();
+        Tell();
     }
 
     // Gone or hidden without an event seen (deleted while shown).
@@ -141,29 +140,20 @@ private:
         m_open.removeIf([](const QPointer<QWidget> &widget) { return !widget || !widget->isVisible(); });
     }
 
-    // Once the program has done what it does on one input (a panel closed and another
-    // opened are one change for the page).
-    void TellSoon()
+    // At once: a timer of the page's may wait for the next input to run.
+    void Tell()
     {
-        if (m_telling)
-            return;
-        m_telling = true;
-        QTimer::singleShot(0, this, [this] {
-            m_telling = false;
-            Forget();
-            TellPageOpen(int(m_open.size()));
-        });
+        Forget();
+        TellPageOpen(int(m_open.size()));
     }
 
     QList<QPointer<QWidget>> m_open;  // oldest first
     QHash<QWidget *, std::function<void()>> m_panels;
-    bool m_telling = false;
 };
 
 void CloseLast()
 {
-    // Out of the page's event, as any other input reaches the program.
-    QTimer::singleShot(0, qApp, [] { OpenThings::Of().CloseLast(); });
+    OpenThings::Of().CloseLast();
 }
 
 void StartWatchingOpenThings()

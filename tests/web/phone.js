@@ -19,7 +19,7 @@ const {
 } = require('./lib');
 
 const url = process.argv[2];
-if (!url) {
+if (require.main === module && !url) {
   console.error('usage: node phone.js URL');
   process.exit(2);
 }
@@ -156,8 +156,8 @@ async function openPhone(browser, [width, height, scale]) {
 }
 
 // The page up to the main window, the greeting closed by a tap on its button.
-async function loadPastGreeting(page) {
-  await loadToGreeting(page, url);
+async function loadPastGreeting(page, at = url) {
+  await loadToGreeting(page, at);
   const greeting = await waitForWindow(page, GREETING_TITLE);
   const ok = (await widgets(page)).find(w => w.window === GREETING_TITLE && w.class === 'QPushButton');
   assert.ok(ok, 'the greeting has no button');
@@ -495,4 +495,8 @@ async function main() {
   return failed === 0 ? 0 : 1;
 }
 
-runChecks(main);
+// touch-page.js and the random input's touch mode use the same fingers.
+module.exports = { SIZES, FINGER, LONG_PRESS, widgets, widget, middle, tap, waitForWidget, pageFocus, drag, openPhone,
+  loadPastGreeting, enterBirthday, runByTaps };
+if (require.main === module)
+  runChecks(main);
