@@ -135,8 +135,9 @@ EM_JS(void, KeepKeysFromBrowser, (const char *keys), {
     page.watching = true;
     window.addEventListener('keydown', event => {
         const ctrl = event.ctrlKey || event.metaKey;
-        if (page.taken.some(k => k.code === event.code && k.ctrl === ctrl && k.alt === event.altKey
-                                 && k.shift === event.shiftKey))
+        // Quoted: the names come from JSON, which the glue's minifier does not rename.
+        if (page.taken.some(k => k['code'] === event.code && k['ctrl'] === ctrl && k['alt'] === event.altKey
+                                 && k['shift'] === event.shiftKey))
             event.preventDefault();
     }, true);
 });
@@ -157,9 +158,13 @@ QString CodeOf(Qt::Key key)
 }
 
 // The keys of the program's commands (its windows' shortcuts) but those the browser keeps
-// whatever a page does.
+// whatever a page does; told to the page once the program has made its windows (at the
+// first change of focus that finds any).
 void KeepCommandKeys()
 {
+    static bool told = false;
+    if (told)
+        return;
     const QList<QKeyCombination> host = Desktop::Platform::KeysTakenByHost();
     QJsonArray keys;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -176,11 +181,15 @@ void KeepCommandKeys()
                                         {QStringLiteral("shift"), bool(modifiers & Qt::ShiftModifier)}});
         }
     }
+    if (keys.isEmpty())
+        return;
+    told = true;
     KeepKeysFromBrowser(QJsonDocument(keys).toJson(QJsonDocument::Compact).constData());
 }
 
 void FollowFocus(QObject *object)
 {
+    KeepCommandKeys();
     const Typing typing = TypingOf(object);
     SetTextBoxTyping(typing.takes, typing.mode);
 }
@@ -207,8 +216,6 @@ void StartTouchInput()
 {
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, qApp, &FollowFocus);
     Desktop::InstallWidgetProbe();
-    // Once the program has made its windows and their shortcuts.
-    QTimer::singleShot(0, qApp, &KeepCommandKeys);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 # on a free port of 127.0.0.1 (brotli and gzip as a real server sends them), driven with
 # Playwright (tests/web/checks.js says what each check does, faults.js and monkey.js
 # what they add), in Chromium and then in Firefox ESR (over WebDriver BiDi); then on phones
-# and a tablet in Chromium's device emulation, by touch alone (tests/web/phone.js).
+# and a tablet in Chromium's device emulation, by touch alone (tests/web/phone.js and
+# touch-page.js, and monkey.js --touch).
 # Screenshots go to build-web/shots/, Firefox's to build-web/shots/firefox/, the phones'
 # to build-web/shots/phone-*/.
 #   tests/web/check.sh [DIST]     DIST: the built page (default build-web/dist)
@@ -100,6 +101,13 @@ checks() {  # BROWSER
   if [ "$1" = chromium ]; then
     echo "== $1: each detector of the random input on a fault made on purpose"
     (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 290 node monkey.js "$dist" --provoke) || status=1
+    # The same by touch on phones and a tablet (device emulation is Chromium's).
+    echo "== $1: random input by touch"
+    local touch=${VELNARI_MONKEY_TOUCH_SECONDS:-90}
+    (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 $((touch + 240)) \
+       node monkey.js "$dist" --touch --seconds "$touch" --actions 1000) || status=1
+    echo "== $1: each detector of the random input by touch on a fault made on purpose"
+    (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 290 node monkey.js "$dist" --touch --provoke) || status=1
   fi
 }
 checks chromium
@@ -112,6 +120,9 @@ if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
   echo "0 passed, 1 failed"
 fi
 [ "$rc" -eq 0 ] || status=$rc
+# The page as an app on a phone: the date entry, Back, the program's keys.
+echo "== chromium, phones and a tablet: as an app"
+(cd "$here" && timeout --kill-after=10 290 node touch-page.js "$url") || status=1
 # Firefox keeps its caches and downloads under a home of its own for this run, not the
 # user's.
 export VELNARI_FIREFOX=$firefox

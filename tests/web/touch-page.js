@@ -206,27 +206,31 @@ async function backCloses(browser, size, pages) {
 
 // ---- keys ---------------------------------------------------------------------------
 
-// Each key pressed and whether the browser was left to act on it, as the page ends with it.
+// A key pressed, and whether the browser was left to act on it: the key's event as its
+// dispatch through the page (Qt's handlers included) leaves it.
 async function pressRecorded(page, key) {
   await page.evaluate(() => {
     window.velnariKeyLeft = null;
     if (!window.velnariKeyWatch) {
       window.velnariKeyWatch = true;
-      window.addEventListener('keydown', e => { window.velnariKeyLeft = !e.defaultPrevented; });
+      window.addEventListener('keydown', e => {
+        if (!['Control', 'Alt', 'Shift', 'Meta'].includes(e.key))  // the key itself, not its modifiers
+          setTimeout(() => { window.velnariKeyLeft = !e.defaultPrevented; });
+      }, true);
     }
   });
   await page.keyboard.press(key);
-  await page.waitForTimeout(150);
-  return page.evaluate(() => window.velnariKeyLeft);
+  return until(`the page to have ${key}`, () => page.evaluate(() => window.velnariKeyLeft !== null &&
+    { left: window.velnariKeyLeft })).then(seen => seen.left);
 }
 
-// The program's keys in a window that does not take them (About, Help): none is the
-// browser's. The year keys from the list (Ctrl+L) step the year as from the chart. F1
-// still opens Help from the main window.
+// The year keys from the list (Ctrl+L) step the year as from the chart. The program's
+// keys in a window that does not take them (About, Help) are not the browser's either,
+// and F1 still opens Help from the main window.
 const PROGRAM_KEYS = ['F1', 'Alt+PageUp', 'Alt+PageDown', 'PageUp', 'PageDown', 'Control+l', 'Control+s',
   'Control+Shift+s', 'Control+p'];
 
-async function keysOfTheProgram(browser, size, pages) {
+async function yearKeysFromTheList(browser, size, pages) {
   const page = await openAfterBlank(browser, size, pages);
   await runByTaps(page);
   // The period shown beside the toolbar.
@@ -246,7 +250,19 @@ async function keysOfTheProgram(browser, size, pages) {
     await until(`${other} to step back`, async () => (await caption()) === start, 5000);
     assert.ok((await widget(page, 'Memo')).focus, `the list lost the focus to ${key}`);
   }
+}
 
+async function keysNeverTheBrowsers(browser, size, pages) {
+  const page = await openAfterBlank(browser, size, pages);
+  await runByTaps(page);
+  await tap(page, 'SpeedBnLieBiao');
+  await waitForWidget(page, 'PanelMemo');
+  // In the main window the program takes them.
+  for (const key of ['Alt+PageUp', 'F1'])
+    assert.equal(await pressRecorded(page, key), false, `the browser was left ${key} in the main window`);
+  await until('Help', async () => (await qtWindows(page)).some(w => w.title.includes('帮助')));
+  await page.keyboard.press('Escape');
+  await until('Help to close', async () => !(await qtWindows(page)).some(w => w.title.includes('帮助')));
   const tabs = page.context().pages().length;
   for (const [button, title] of [['SpeedBnAbout', t => t.startsWith('关于')], ['SpeedBnHelp', t => t.includes('帮助')]]) {
     await tap(page, button);
@@ -258,7 +274,7 @@ async function keysOfTheProgram(browser, size, pages) {
     assert.deepEqual(left, [], `with ${shown.title} open the browser was left ${left.join(', ')}`);
     assert.equal(page.context().pages().length, tabs, `a key over ${shown.title} opened a tab of the browser's`);
     assert.ok((await qtWindows(page)).some(w => w.title === shown.title), `a key closed ${shown.title}`);
-    await back(page);
+    await page.keyboard.press('Escape');
     await waitForWindowGone(page, shown.title);
   }
   // The main window still takes its own F1.
@@ -276,8 +292,10 @@ async function main() {
   for (const size of [SIZES[0], SIZES[3], SIZES[4]])
     checks.push([`${named(size)}: Back closes the box, the panels, About, Help, the menu and the save box, then leaves the page`,
       () => backCloses(browser, size, pages)]);
-  checks.push([`${named(SIZES[4])} with a keyboard: the year keys from the list, the program's keys never the browser's`,
-    () => keysOfTheProgram(browser, SIZES[4], pages)]);
+  checks.push([`${named(SIZES[4])} with a keyboard: the year keys from the list`,
+    () => yearKeysFromTheList(browser, SIZES[4], pages)]);
+  checks.push([`${named(SIZES[4])} with a keyboard: the program's keys never the browser's, About or Help open`,
+    () => keysNeverTheBrowsers(browser, SIZES[4], pages)]);
   checks.push(['no uncaught error and no console error in all the above', async () => {
     const errors = pages.flatMap(page => page.velnariErrors);
     assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
