@@ -66,6 +66,7 @@ class TouchSession extends Session {
 
   async perform(action) {
     const { page } = this;
+    if (process.env.DBG) console.log('   action', JSON.stringify(action), page.url());
     const before = this.shown;
     const points = [action.at, action.from, action.to].filter(Boolean);
     switch (action.kind) {
@@ -89,10 +90,10 @@ class TouchSession extends Session {
         break;
       case 'back':
         await page.evaluate(() => history.back());
-        await page.waitForTimeout(300);
-        if (page.url() === 'about:blank' || page.url() !== this.url) {
+        // Back with nothing open leaves the page, in a moment.
+        await page.waitForURL(address => address.href !== this.url, { timeout: 600 }).catch(() => {});
+        if (page.url() !== this.url) {
           // Back with nothing open left the page: a person opens it again.
-          await page.goto(this.url);
           await loadPastGreeting(page, this.url);
         }
         break;
@@ -157,8 +158,9 @@ class TouchSession extends Session {
     }
   }
 
+  // Input is timed after every action: a finger's events wait for the page's frames.
   async check(options = {}) {
-    const state = await super.check(options);
+    const state = await super.check({ ...options, input: true });
     if (state === 'running' && this.turned) {
       this.turned = false;
       await this.expectOnScreen();
@@ -238,20 +240,13 @@ const TOUCH_PROVOKED = [
     }, about.title);
     await session.check();
   }],
-  // A tick changed by a click the page makes itself, where no finger of the run was.
+  // A tick changed behind the run's back, by a mouse click it does not know of.
   ['value changed without input', async (page, session) => {
     await runByTaps(page);
     session.values = await session.valuesNow();
     session.shown = await widgets(page);
     const box = session.shown.find(w => w.name === 'CheckZhiLi1');
-    await page.evaluate(([x, y]) => {
-      const root = document.querySelector('#qt-shadow-container').shadowRoot;
-      const target = root.elementFromPoint(x, y);
-      const options = { clientX: x, clientY: y, pointerId: 7, pointerType: 'mouse', isPrimary: true, bubbles: true,
-        composed: true, button: 0 };
-      target.dispatchEvent(new PointerEvent('pointerdown', { ...options, buttons: 1 }));
-      target.dispatchEvent(new PointerEvent('pointerup', { ...options, buttons: 0 }));
-    }, [box.x + box.width / 2, box.y + box.height / 2]);
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
     // Then two fingers resting on the chart's middle: no input to the box.
     const chart = session.shown.find(w => w.name === 'Chart1');
     const [x, y] = [Math.round(chart.x + chart.width / 2), Math.round(chart.y + chart.height / 2)];
