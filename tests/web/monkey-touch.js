@@ -43,6 +43,7 @@ class TouchSession extends Session {
   async open() {
     const { width, height, scale } = this.viewport;
     const page = await openPhone(this.browser, [width, height, scale]);
+    this.scale = scale;
     await this.watch(page.context(), page);
     await loadPastGreeting(page, this.url);
     this.pointer = [width / 2, height / 2];
@@ -58,15 +59,20 @@ class TouchSession extends Session {
       'page stops answering', 'the values');
   }
 
+  // A turn through Playwright's own viewport, which a page loaded again keeps (Back out
+  // of the page and in again); a change of scale alone, which only the DevTools protocol
+  // makes, through that.
   async applyViewport() {
     const { width, height, scale } = this.viewport;
     this.page.velnariSize = { width, height, scale };
-    await this.cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true });
+    if (scale === this.scale)
+      await this.page.setViewportSize({ width, height });
+    else
+      await this.cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true });
   }
 
   async perform(action) {
     const { page } = this;
-    if (process.env.DBG) console.log('   action', JSON.stringify(action), page.url());
     const before = this.shown;
     const points = [action.at, action.from, action.to].filter(Boolean);
     switch (action.kind) {
