@@ -12,7 +12,7 @@ set(web ${CMAKE_CURRENT_BINARY_DIR}/web)
 set(web_fonts ${web}/web-fonts/song.otf ${web}/web-fonts/hei.otf ${web}/web-fonts/kai.ttf
               ${web}/web-fonts/serif.ttf)
 set(web_qt_fonts ${web}/web-fonts/qt/DejaVuSans.ttf ${web}/web-fonts/qt/DejaVuSansMono.ttf)
-file(GLOB web_text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+file(GLOB_RECURSE web_text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
 
 add_custom_command(
     OUTPUT ${web}/charset.txt ${web}/charset-kai.txt ${web}/qtbase_cut.ts
@@ -67,6 +67,7 @@ target_link_options(velnari PRIVATE -O2 --closure 1)
 # the standard error box, TfrmMain::Connect): the program's code is built with emscripten's
 # exception catching, which Qt for WebAssembly leaves off. Qt's own code keeps it off, and
 # no exception ever crosses it.
-target_compile_options(velnari_core PRIVATE -fexceptions)
-target_compile_options(velnari PRIVATE -fexceptions)
+foreach(target velnari_engine velnari_desktop velnari_chart velnari_access velnari_window velnari)
+    target_compile_options(${target} PRIVATE -fexceptions)
+endforeach()
 target_link_options(velnari PRIVATE -fexceptions)

@@ -2,20 +2,14 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "accessibility.h"
 
-class QLabel;
 class TfrmMain;
 
-// What assistive tools (screen readers over AT-SPI) get from the program beyond Qt's own
-// interfaces: every control over the chart in the tree, button actions that run the
-// click handlers, and the chart's text alternative with a day in focus.
-namespace Accessibility {
-
-// Puts the program's interfaces before Qt's own. Controls made before this call may
-// already have Qt's interface, so it comes before the first control is made.
-void InstallFactory();
+// What the main window gives assistive tools of its own, through the access layer's
+// pieces (accessibility.h, announcer.h): runs and steps spoken, the chart's day in focus,
+// and the focus that the Ctrl+N and Ctrl+L keys leave.
+namespace MainAccess {
 
 // Hooks the main window's controls: the chart's day in focus and the focus that the
 // Ctrl+N and Ctrl+L keys leave.
@@ -25,14 +19,11 @@ void Attach(TfrmMain &window);
 void AttachSetupPanel(TfrmMain &window);
 void AttachListPanel(TfrmMain &window);
 
-// Tells assistive tools that `panel` now shows a warning.
-void AnnounceWarning(QLabel *panel);
-
-} // namespace Accessibility
+} // namespace MainAccess
 
 // The chart's day in focus: Left/Right move it a day, Home/End to the ends of the tested
 // period, while the chart has the keyboard focus. Its text is the chart's description.
-class ChartReader : public QObject
+class ChartReader : public ChartDescription
 {
     Q_OBJECT
 
@@ -41,7 +32,7 @@ public:
 
     // The tested period and, once a test has run, the day in focus with the values of
     // the drawn curves (the hover tip's text).
-    QString Text() const;
+    QString Text() const override;
     // Index of the day in focus in the rhythm tables; -1 before the first run.
     int Day() const;
 

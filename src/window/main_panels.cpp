@@ -4,7 +4,7 @@
 // The panels are hidden until asked for, so each is made at its first use (see deferred.h).
 #include "main.h"
 
-#include "accessibility.h"
+#include "mainaccess.h"
 
 #include <algorithm>
 
@@ -35,7 +35,7 @@ void TfrmMain::MakeSetupPanel()
     ResetPickerDates();
     WireSetupPanel();
     NameSetupPanel();
-    Accessibility::AttachSetupPanel(*this);
+    MainAccess::AttachSetupPanel(*this);
     // Among the chart's controls and in the tab order the panel stands after the legend
     // entries and before the result list and the series boxes, as the window lays them
     // out: a panel dragged up passes under the boxes and the banner.
@@ -50,7 +50,7 @@ void TfrmMain::MakeListPanel()
     BuildListPanel();
     WireListPanel();
     NameListPanel();
-    Accessibility::AttachListPanel(*this);
+    MainAccess::AttachListPanel(*this);
     PanelMemo->stackUnder(CheckZongHe1);
     QWidget::setTabOrder(SetupPart.Built() ? static_cast<QWidget *>(BnQuXiao) : Chart1, Memo);
     QWidget::setTabOrder(Memo, Button3);

@@ -9,14 +9,15 @@
 // desktop_windows.cpp.
 #include "desktop_platform.h"
 
-#include "chartexport.h"
-
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSettings>
 
 namespace Desktop {
@@ -145,9 +146,32 @@ QString SaveFileDialog(QWidget *parent, SaveRequest &request)
     return dialog.selectedFiles().constFirst();
 }
 
+// Written whole or not at all: into a file beside it, put in place once complete.
 bool SaveFile(const QString &path, const QByteArray &data, QString *error)
 {
-    return ChartExport::WriteWhole(path, data, error);
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    // A write that stops short (a full disk) reports no error; the next one says why.
+    for (qint64 done = 0; written && done < data.size();) {
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        written = n > 0;
+        done += n;
+    }
+    // Flushed here, as commit() would put an empty file in place when writing out the
+    // last buffered bytes fails.
+    if (written && file.flush() && file.commit())
+        return true;
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    if (!folder.exists())
+        *error = QStringLiteral("文件夹“%1”不存在。").arg(QDir::toNativeSeparators(folder.filePath()));
+    else if (!folder.isDir())
+        *error = QStringLiteral("“%1”不是文件夹。").arg(QDir::toNativeSeparators(folder.filePath()));
+    else
+        *error = QStringLiteral("无法写入（%1）。").arg(reason);
+    return false;
 }
 
 void PrintPreview(QWidget *parent, const QString &documentName, const PagePainter &paint)

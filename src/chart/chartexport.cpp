@@ -5,18 +5,13 @@
 #include "desktop.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPagedPaintDevice>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTextDocument>
 #include <QWidget>
@@ -163,28 +158,10 @@ QByteArray Svg(const Source &source)
 
 QByteArray Pdf(const Source &source)
 {
-    return A4LandscapePdf(source.title, ScreenDpi(source), [&source](QPagedPaintDevice *pdf) {
+    return Desktop::A4LandscapePdf(source.title, ScreenDpi(source), [&source](QPagedPaintDevice *pdf) {
         QPainter painter(pdf);
         PaintFitted(&painter, QRectF(0, 0, pdf->width(), pdf->height()), source);
     });
-}
-
-QByteArray A4LandscapePdf(const QString &title, int resolution,
-                          const std::function<void(QPagedPaintDevice *)> &paint)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(resolution);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        pdf.setTitle(title);
-        pdf.setCreator(Desktop::AppTitle());
-        paint(&pdf);
-    }
-    return bytes;
 }
 
 void PrintPages(QPagedPaintDevice *printer, const Source &source, const QString &listText, const QFont &listFont)
@@ -236,33 +213,6 @@ QString Extension(Format format)
     case Format::Png: break;
     }
     return QStringLiteral("png");
-}
-
-bool WriteWhole(const QString &path, const QByteArray &data, QString *error)
-{
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    // A write that stops short (a full disk) reports no error; the next one says why.
-    for (qint64 done = 0; written && done < data.size();) {
-        const qint64 n = file.write(data.constData() + done, data.size() - done);
-        written = n > 0;
-        done += n;
-    }
-    // Flushed here, as commit() would put an empty file in place when writing out the
-    // last buffered bytes fails.
-    if (written && file.flush() && file.commit())
-        return true;
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    if (!folder.exists())
-        *error = QStringLiteral("文件夹“%1”不存在。").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (!folder.isDir())
-        *error = QStringLiteral("“%1”不是文件夹。").arg(QDir::toNativeSeparators(folder.filePath()));
-    else
-        *error = QStringLiteral("无法写入（%1）。").arg(reason);
-    return false;
 }
 
 } // namespace ChartExport

@@ -12,7 +12,6 @@
 // the program has ended.
 #include "desktop_platform.h"
 
-#include "chartexport.h"
 #include "contextmenus.h"
 #include "textdragblock.h"
 
@@ -168,7 +167,7 @@ bool SaveFile(const QString &path, const QByteArray &data, QString *)
 // it and prints it from there.
 void PrintPreview(QWidget *, const QString &documentName, const PagePainter &paint)
 {
-    Download(ChartExport::A4LandscapePdf(documentName, 300, paint), documentName + QStringLiteral(".pdf"));
+    Download(A4LandscapePdf(documentName, 300, paint), documentName + QStringLiteral(".pdf"));
 }
 
 // The page shows what follows (its own message, a way to start again); the program cannot

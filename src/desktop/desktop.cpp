@@ -11,11 +11,15 @@
 #include "desktop_platform.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 
 namespace Desktop {
 
@@ -155,6 +159,23 @@ void SetHooks(const Hooks &hooks)
 void ResetHooks()
 {
     Installed() = Hooks{};
+}
+
+QByteArray A4LandscapePdf(const QString &title, int resolution, const PagePainter &paint)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(resolution);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        pdf.setTitle(title);
+        pdf.setCreator(AppTitle());
+        paint(&pdf);
+    }
+    return bytes;
 }
 
 } // namespace Desktop

@@ -9,7 +9,6 @@
 #include <QSize>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QGraphicsView;
@@ -49,18 +48,11 @@ QByteArray Png(const Source &source, qreal scale);
 QByteArray Svg(const Source &source);
 // One A4 landscape page with the picture fitted, in vector form.
 QByteArray Pdf(const Source &source);
-// A PDF document on A4 landscape pages with 10 mm margins, at `resolution` dots per inch:
-// what `paint` draws on the device.
-QByteArray A4LandscapePdf(const QString &title, int resolution,
-                          const std::function<void(QPagedPaintDevice *)> &paint);
 // The picture on the first page; when `listText` is not empty, that text on the pages after.
 void PrintPages(QPagedPaintDevice *printer, const Source &source, const QString &listText, const QFont &listFont);
 
 // The format a file name asks for by its extension; none when it names none of them.
 std::optional<Format> FormatOfName(const QString &fileName);
 QString Extension(Format format);
-
-// Writes the file whole or not at all. On failure returns false and says why in `error`.
-bool WriteWhole(const QString &path, const QByteArray &data, QString *error);
 
 } // namespace ChartExport

@@ -5,6 +5,7 @@
 #include "accessibility.h"
 #include "convert.h"
 #include "desktop.h"
+#include "mainaccess.h"
 
 #include <QDateEdit>
 #include <QSignalBlocker>
@@ -34,7 +35,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     Accessibility::InstallFactory();
     BuildLayout();
     WireEvents();
-    Accessibility::Attach(*this);
+    MainAccess::Attach(*this);
     FormCreate();
 }
 

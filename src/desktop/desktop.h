@@ -141,6 +141,11 @@ void Print(QWidget *parent, const QString &documentName, const PagePainter &pain
 // The preview itself, without the test hook.
 void PrintPreview(QWidget *parent, const QString &documentName, const PagePainter &paint);
 
+// A PDF document on A4 landscape pages with 10 mm margins, at `resolution` dots per inch:
+// what `paint` draws on the device. The browser prints through it, and the chart's PDF
+// file is one.
+QByteArray A4LandscapePdf(const QString &title, int resolution, const PagePainter &paint);
+
 // Replacements for tests. An empty function means the real desktop is used.
 struct Hooks
 {
