@@ -35,6 +35,7 @@ public:
     // the full view follow it.
     void SetPeriod(const ChartPeriod &period);
     const ChartOverlay &Overlay() const { return *m_overlay; }
+    ChartOverlay &Overlay() { return *m_overlay; }
     const ZoomAxes &Axes() const { return *m_axes; }
 
 signals:

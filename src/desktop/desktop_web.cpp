@@ -126,6 +126,8 @@ void AskSaveFileName(QWidget *parent, const SaveRequest &request,
     dialog->setLabelText(QStringLiteral("保存类型："));
     dialog->setComboBoxItems(request.filters);
     dialog->setComboBoxEditable(false);
+    // By touch the types are a list of rows to tap, rather than a list to open first.
+    dialog->setOption(QInputDialog::UseListViewForComboBoxItems, TouchScreen());
     dialog->setTextValue(request.selectedFilter.isEmpty() ? request.filters.constFirst() : request.selectedFilter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
