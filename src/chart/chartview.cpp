@@ -13,10 +13,49 @@
 #include <QTouchEvent>
 #include <QValueAxis>
 
+#include <algorithm>
+
+namespace {
+
+// Takes the touch of the finger held for the context menu, up to its lift. Qt gives a
+// popup the touch as mouse events, and the finger lifted under the menu would press and
+// release its first command; taken, it makes no mouse events, and the menu waits for a
+// tap. Seen by the application before any window.
+class HeldFinger : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::TouchUpdate:
+            event->accept();
+            return true;
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            event->accept();
+            deleteLater();
+            QCoreApplication::instance()->removeEventFilter(this);
+            return true;
+        case QEvent::TouchBegin:  // a touch of its own: the held one has gone unseen
+            deleteLater();
+            QCoreApplication::instance()->removeEventFilter(this);
+            return false;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+} // namespace
+
 ChartView::ChartView(QChart *chart, QWidget *parent)
     : QChartView(chart, parent)
     , m_overlay(std::make_unique<ChartOverlay>(chart))
     , m_axes(std::make_unique<ZoomAxes>(chart))
+    , m_twoFingers(QGuiApplication::styleHints()->startDragDistance())
 {
     setRubberBand(QChartView::NoRubberBand);  // the gestures below replace the built-in ones
     setDragMode(QGraphicsView::NoDrag);
@@ -32,6 +71,8 @@ ChartView::ChartView(QChart *chart, QWidget *parent)
     m_fingers = Desktop::TouchScreen();
     if (m_fingers)
         viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    m_holdTimer.setParent(this);  // found by its name in the tests
+    m_holdTimer.setObjectName(QStringLiteral("holdTimer"));
     m_holdTimer.setSingleShot(true);
     connect(&m_holdTimer, &QTimer::timeout, this, &ChartView::HeldStill);
     connect(chart, &QChart::plotAreaChanged, this, [this] {
@@ -178,12 +219,7 @@ void ChartView::EndZoom(const QPoint &pos)
     m_zooming = false;
     m_overlay->HideZoomRect();
     if (pos.x() < m_zoomStart.x()) {
-        m_axes->Restore();  // before the range grows back
-        chart()->zoomReset();
-        // The chart goes back to the view the zoom began in; a step since then has
-        // moved to a period of its own length.
-        if (m_days && m_overlay->Period().DayCount > 0)
-            m_days->setRange(0, m_overlay->Period().DayCount);
+        ShowFullView();
     } else if (pos.x() > m_zoomStart.x() && pos.y() > m_zoomStart.y()) {
         const QRectF area = chart()->plotArea();
         const QRectF dragged = QRectF(mapToScene(m_zoomStart), mapToScene(pos)).normalized();
@@ -195,81 +231,138 @@ void ChartView::EndZoom(const QPoint &pos)
     }
 }
 
-void ChartView::ScrollBy(const QPoint &delta)
+// Both axes grow by `factor` about `centre` (in the viewport), which stays in its place.
+// Out as far as the full view, which is then restored as a drag to the left restores it.
+void ChartView::ZoomBy(qreal factor, const QPointF &centre)
+{
+    if (!m_days || !(factor > 0) || factor == 1)
+        return;
+    const qreal span = (m_days->max() - m_days->min()) / factor;
+    const int fullSpan = m_overlay->Period().DayCount;
+    if (factor < 1 && fullSpan > 0 && span >= fullSpan) {
+        if (chart()->isZoomed())
+            ShowFullView();
+        return;
+    }
+    if (span < 1)  // not closer than a day
+        return;
+    const QRectF area = chart()->plotArea();
+    const QPointF at = mapToScene(centre.toPoint());
+    chart()->zoomIn(QRectF(at - (at - area.topLeft()) / factor, area.size() / factor));
+    m_axes->Update();
+}
+
+void ChartView::ShowFullView()
+{
+    m_axes->Restore();  // before the range grows back
+    chart()->zoomReset();
+    // The chart goes back to the view the zoom began in; a step since then has moved
+    // to a period of its own length.
+    if (m_days && m_overlay->Period().DayCount > 0)
+        m_days->setRange(0, m_overlay->Period().DayCount);
+}
+
+void ChartView::ScrollBy(const QPointF &delta)
 {
     chart()->scroll(-delta.x(), delta.y());
 }
 
-// One finger does what the left button does; two move the curves as the right button
-// does; a finger held still and lifted asks for the context menu, as a right click does.
+// One finger does what the left button does, and a tap asks for the day's tip; fingers
+// beyond it move or zoom the curves (TwoFingers); a finger held still asks for the
+// context menu, as a right click does, while it is still down.
 void ChartView::Touched(QTouchEvent *event)
 {
     event->accept();
-    const QList<QEventPoint> &points = event->points();
-    if (event->type() == QEvent::TouchCancel || points.isEmpty()) {
+    QList<QPointF> fingers;  // the fingers still down
+    for (const QEventPoint &point : event->points()) {
+        if (point.state() != QEventPoint::Released)
+            fingers.append(point.position());
+    }
+    const bool lifted = event->type() == QEvent::TouchEnd;
+    if (event->type() == QEvent::TouchCancel || (fingers.isEmpty() && !lifted)) {
         m_holdTimer.stop();
-        m_touchScroll = false;
         CancelZoom();
         return;
     }
-    QPointF middle;
-    for (const QEventPoint &point : points)
-        middle += point.position();
-    const QPoint pos = (middle / points.size()).toPoint();
-
+    if (event->type() == QEvent::TouchBegin) {
+        StopPointing();
+        m_held = false;
+        m_touchMoved = false;
+        m_manyFingers = false;
+        m_touchCount = 0;
+    }
+    if (m_held)
+        return;  // the menu is open; the finger's lift is no tap
+    if (m_manyFingers || fingers.size() > 1) {
+        Fingers(fingers, fingers.size() != m_touchCount);
+        m_touchCount = fingers.size();
+        return;
+    }
+    const QPoint pos = lifted ? event->points().constFirst().position().toPoint() : fingers.constFirst().toPoint();
     if (event->type() == QEvent::TouchBegin) {
         m_touchStart = pos;
-        m_touchScroll = false;
-        m_held = false;
+        m_touchCount = 1;
         BeginZoom(pos);
-        m_touchCount = points.size();
-        m_holdTimer.start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+        m_holdTimer.start(std::min(QGuiApplication::styleHints()->mousePressAndHoldInterval(), LongestHold));
         return;
     }
-    if (m_held) {
-        // The menu opens once the finger is lifted: a popup open under the finger would
-        // take the lift as a tap on its first command.
-        if (event->type() == QEvent::TouchEnd) {
-            m_held = false;
-            emit contextMenuRequested(m_touchStart);
-        }
-        return;
-    }
-    if (points.size() > 1 && !m_touchScroll) {
-        // A second finger turns the zoom into a scroll.
+    if ((pos - m_touchStart).manhattanLength() > QGuiApplication::styleHints()->startDragDistance()) {
+        m_touchMoved = true;
         m_holdTimer.stop();
+    }
+    if (!lifted) {
+        if (m_zooming)
+            DragZoom(pos);
+        return;
+    }
+    m_holdTimer.stop();
+    if (!m_touchMoved) {
         CancelZoom();
-        m_touchScroll = true;
-        m_scrollLast = pos;
-        m_touchCount = points.size();
-    }
-    if ((pos - m_touchStart).manhattanLength() > QGuiApplication::styleHints()->startDragDistance())
-        m_holdTimer.stop();
-    const bool lifted = event->type() == QEvent::TouchEnd;
-    if (m_touchScroll) {
-        // A finger put down or lifted moves the middle without moving the curves.
-        if (points.size() == m_touchCount)
-            ScrollBy(pos - m_scrollLast);
-        m_scrollLast = pos;
-        m_touchCount = points.size();
-        if (lifted)
-            m_touchScroll = false;
-        return;
-    }
-    if (!m_zooming)
-        return;
-    if (lifted) {
-        m_holdTimer.stop();
+        Tapped(m_touchStart);
+    } else if (m_zooming) {
         EndZoom(pos);
-    } else {
-        DragZoom(pos);
     }
 }
 
+// More than one finger down, or what is left of them: `changed` when one has been put
+// down or lifted since the last touch.
+void ChartView::Fingers(const QList<QPointF> &fingers, bool changed)
+{
+    if (!m_manyFingers) {
+        // A second finger turns the zoom into a move or a pinch.
+        m_manyFingers = true;
+        m_holdTimer.stop();
+        CancelZoom();
+    }
+    if (fingers.isEmpty())
+        return;
+    if (changed) {
+        m_twoFingers.Begin(fingers);
+        return;
+    }
+    const TwoFingers::Step step = m_twoFingers.Move(fingers);
+    if (step.kind == TwoFingers::Kind::Move)
+        ScrollBy(step.moved);
+    else if (step.kind == TwoFingers::Kind::Pinch)
+        ZoomBy(step.scale, step.middle);
+}
+
+void ChartView::Tapped(const QPoint &pos)
+{
+    const int index = m_overlay->DayAt(chart()->mapFromScene(mapToScene(pos)));
+    if (index < 0)
+        return;
+    m_overlay->ShowGuide(index);
+    emit dayTapped(index, pos);
+}
+
+// The menu opens under the finger still down.
 void ChartView::HeldStill()
 {
     m_held = true;
     CancelZoom();
+    QCoreApplication::instance()->installEventFilter(new HeldFinger(this));
+    emit contextMenuRequested(m_touchStart);
 }
 
 QRectF ChartView::ChartRect(const QPoint &from, const QPoint &to) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chartoverlay.h"
+#include "twofingers.h"
 #include "zoomaxes.h"
 
 #include <QChartView>
@@ -19,13 +20,18 @@ class QValueAxis;
 // scrolls the curves; a right click that does not move asks for the context menu. The
 // rectangle is drawn while it is dragged, a zoomed view counts in round steps, and a guide
 // line marks the day under the resting pointer. On a touch screen one finger does what
-// the left button does, two fingers move the curves, and a finger held still, then lifted,
-// asks for the context menu.
+// the left button does, a tap marks the day and asks for its tip, two fingers moved
+// together move the curves and spread or closed zoom them, and a finger held still asks
+// for the context menu while it is still down.
 class ChartView : public QChartView
 {
     Q_OBJECT
 
 public:
+    // How long a finger rests for the context menu at most, in milliseconds: phones
+    // answer within about half a second.
+    static constexpr int LongestHold = 500;
+
     explicit ChartView(QChart *chart, QWidget *parent = nullptr);
     ~ChartView() override;
 
@@ -42,7 +48,11 @@ signals:
     // The pointer rests over the plot nearest to the period's day `index`; -1 when it
     // has left the plot or a gesture has begun.
     void dayPointed(int index);
-    // A right click without a move between press and release, at `pos` in the viewport.
+    // A tap on the plot nearest to the period's day `index`, at `pos` in the viewport:
+    // the day's tip is shown there until the next touch.
+    void dayTapped(int index, const QPoint &pos);
+    // A right click without a move between press and release, or a finger held still,
+    // at `pos` in the viewport.
     void contextMenuRequested(const QPoint &pos);
 
 protected:
@@ -62,8 +72,12 @@ private:
     void BeginZoom(const QPoint &pos);
     void DragZoom(const QPoint &pos);
     void EndZoom(const QPoint &pos);
-    void ScrollBy(const QPoint &delta);
+    void ZoomBy(qreal factor, const QPointF &centre);
+    void ShowFullView();
+    void ScrollBy(const QPointF &delta);
     void Touched(QTouchEvent *event);
+    void Fingers(const QList<QPointF> &fingers, bool changed);
+    void Tapped(const QPoint &pos);
     void HeldStill();
 
     std::unique_ptr<ChartOverlay> m_overlay;
@@ -79,6 +93,8 @@ private:
     QTimer m_holdTimer;  // a finger held still until it runs out asks for the menu
     QPoint m_touchStart;
     qsizetype m_touchCount = 0;  // fingers down at the last touch event
-    bool m_touchScroll = false;
+    bool m_touchMoved = false;   // the first finger has gone the start-drag distance
+    bool m_manyFingers = false;  // a second finger has come: no zoom rectangle, no tap
     bool m_held = false;
+    TwoFingers m_twoFingers;
 };

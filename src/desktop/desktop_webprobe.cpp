@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,9 +19,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QChartView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QValueAxis>
 #include <QWidget>
 
 #include <emscripten/bind.h>
@@ -41,9 +44,25 @@ QString TextOf(const QWidget *widget)
     return {};
 }
 
-// [{ name, class, text, x, y, width, height, enabled, focus, window, checked, items }],
-// the shown widgets of every shown window, as JSON; a menu's items are its commands, a
-// list's its rows.
+// What a check reads of a widget beyond its place: a scroll bar's value and maximum, the
+// text selected in a text view, the days a chart shows.
+void AddState(const QWidget *widget, QJsonObject &entry)
+{
+    if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget)) {
+        entry.insert(QStringLiteral("value"), slider->value());
+        entry.insert(QStringLiteral("maximum"), slider->maximum());
+    } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(widget)) {
+        entry.insert(QStringLiteral("selected"), text->textCursor().selectedText());
+    } else if (const auto *view = qobject_cast<const QChartView *>(widget)) {
+        const QList<QAbstractAxis *> axes = view->chart()->axes(Qt::Horizontal);
+        if (const auto *days = axes.isEmpty() ? nullptr : qobject_cast<const QValueAxis *>(axes.first()))
+            entry.insert(QStringLiteral("days"), QJsonArray{days->min(), days->max()});
+    }
+}
+
+// [{ name, class, text, x, y, width, height, enabled, focus, window, checked, items, and
+// value, maximum, selected or days where AddState has them }], the shown widgets of every
+// shown window, as JSON; a menu's items are its commands, a list's its rows.
 std::string Widgets()
 {
     QJsonArray all;
@@ -79,7 +98,7 @@ std::string Widgets()
                                              {QStringLiteral("height"), place.height()}});
                 }
             }
-            all.append(QJsonObject{
+            QJsonObject entry{
                 {QStringLiteral("name"), widget->objectName()},
                 {QStringLiteral("class"), QString::fromLatin1(widget->metaObject()->className())},
                 {QStringLiteral("text"), TextOf(widget)},
@@ -90,7 +109,9 @@ std::string Widgets()
                 {QStringLiteral("window"), window->windowTitle()},
                 {QStringLiteral("checked"), button && button->isChecked()},
                 {QStringLiteral("items"), items},
-            });
+            };
+            AddState(widget, entry);
+            all.append(entry);
         }
     }
     return QJsonDocument(all).toJson(QJsonDocument::Compact).toStdString();

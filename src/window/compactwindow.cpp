@@ -92,7 +92,7 @@ void CompactWindow::ArrangeWindow()
     }
     m_compact = true;
     ArrangeToolbar(touch);
-    ArrangeStatusBar();
+    ArrangeStatusBar(touch);
 }
 
 void CompactWindow::ArrangeChart()
@@ -169,12 +169,21 @@ void CompactWindow::ArrangeToolbar(bool touch)
     SetFixedHeight(w.Panel1, flowed.size.height() + 2);
 }
 
-void CompactWindow::ArrangeStatusBar()
+void CompactWindow::ArrangeStatusBar(bool touch)
 {
     // Two rows: the studio and the warnings above, the hints below across the whole width,
-    // wrapping to a second line where one line would cut them.
+    // wrapping to a second line where one line would cut them; on a touch screen, to as
+    // many as the chart's hint, which names the finger's gestures, needs.
     const int width = w.width();
-    const int hintLines = width >= HintPaneWidth ? 1 : 2;
+    int hintLines = width >= HintPaneWidth ? 1 : 2;
+    if (touch) {
+        const QLabel *hint = w.StatusPanels[1];
+        const QFontMetrics metrics = hint->fontMetrics();
+        // Within the pane's frame, its margins and the indent a framed label keeps.
+        const int room = width - 2 * (hint->frameWidth() + hint->margin()) - metrics.horizontalAdvance(QLatin1Char('x'));
+        const QRect text = metrics.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, TfrmMain::TouchChartHint());
+        hintLines = std::max(hintLines, (text.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing());
+    }
     const int lineHeight = StatusLineHeight();
     const int hintHeight = hintLines == 1 ? lineHeight : hintLines * lineHeight + 2;
     const int stripHeight = lineHeight + hintHeight;

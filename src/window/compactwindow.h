@@ -51,7 +51,7 @@ private:
     void ArrangeWindow();  // toolbar and status bar, at the window's size
     void ArrangeChart();   // legend, banner and floating panels, at the chart's size
     void ArrangeToolbar(bool touch);
-    void ArrangeStatusBar();
+    void ArrangeStatusBar(bool touch);
     void ArrangeStatusPanes();  // the panes across the status bar's strip
     int StatusLineHeight() const;
     int ArrangeLegend(bool touch);  // returns the bottom of the legend band

@@ -3,6 +3,7 @@
 #include "help.h"
 
 #include "desktop.h"
+#include "fingerscroll.h"
 #include "look.h"
 
 #include <QFile>
@@ -25,6 +26,7 @@ TfrmHelp::TfrmHelp(QWidget *parent)
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setPlainText(HelpText());
+    FingerScroll::Attach(Memo);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

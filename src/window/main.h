@@ -198,6 +198,8 @@ public:
 
     // ---- hints, banner, About/Help, dragging (main_shell.cpp) -------------------------
     void SpeedBnNewMouseMove(QObject *Sender);
+    // The status bar's hint for the chart on a touch screen, naming the finger's gestures.
+    static QString TouchChartHint();
     void PanelGGMouseMove();
     void PanelGGClick();
     void SpeedBnHelpClick();
@@ -241,6 +243,7 @@ public:
     // curves on it ("" outside the period or before the first run).
     QString CurveTipText(int index) const;
     void ShowCurveTip(const QPointF &point, bool entering);
+    void ShowCurveTipAt(const QPointF &point, const QPoint &at, int shownFor);
     // The persons argument of BuildList: 2 only when the last set-up run was combined.
     int ListPersons() const { return CombinedTest() ? 2 : 1; }
     // Day number of record 0 of the tables: the last day of the month before the tested

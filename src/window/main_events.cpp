@@ -185,6 +185,11 @@ void TfrmMain::WireEvents()
     connect(Chart1, &ChartView::dayPointed, this, [this](int index) {
         Guarded([&] { ShowCurveTip(QPointF(index, 0), index >= 0); });
     });
+    // A finger's tap gets the same tip where it touched, kept until the next touch hides
+    // it (a day stands for "until then": a tip has to be given a time).
+    connect(Chart1, &ChartView::dayTapped, this, [this](int index, const QPoint &at) {
+        Guarded([&] { ShowCurveTipAt(QPointF(index, 0), Chart1->viewport()->mapToGlobal(at), 24 * 3600 * 1000); });
+    });
 
     // Mouse events that the widgets have no signals for: hints, banner, dragging.
     for (QToolButton *button : {SpeedBnNew, SpeedBnLieBiao, SpeedBnBiaoZhun, SpeedBnDingZhi, SpeedBnRiQi,

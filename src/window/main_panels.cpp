@@ -12,6 +12,7 @@
 #include "compactwindow.h"
 #include "datepicker.h"
 #include "desktop.h"
+#include "fingerscroll.h"
 #include "layoutkit.h"
 #include "look.h"
 
@@ -223,6 +224,7 @@ void TfrmMain::BuildListPanel()
     Look::SetColour(Memo, QPalette::Base, Look::Background());
     Look::SetColour(Memo, QPalette::Text, Look::White());
     Memo->setPlainText(StandardNote());
+    FingerScroll::Attach(Memo);
     LabelRxDay = Make<QLabel>(PanelMemo, "LabelRxDay", 12, 224, 84, 12);
     LabelRxDay->setFont(Look::Song(12));
     LabelRxDay->setText(QStringLiteral("您尚未进行测试"));

@@ -112,9 +112,15 @@ void TfrmMain::ShowCurveTip(const QPointF &point, bool entering)
         QToolTip::hideText();
         return;
     }
+    ShowCurveTipAt(point, QCursor::pos(), -1);
+}
+
+// The tip at `at` (global) for `shownFor` milliseconds, -1 for Qt's own time.
+void TfrmMain::ShowCurveTipAt(const QPointF &point, const QPoint &at, int shownFor)
+{
     const QString text = CurveTipText(qRound(point.x()));
     if (!text.isEmpty())
-        QToolTip::showText(QCursor::pos(), text, Chart1);
+        QToolTip::showText(at, text, Chart1, QRect(), shownFor);
 }
 
 long long TfrmMain::PeriodBaseDay() const

@@ -34,13 +34,16 @@ void TfrmMain::SpeedBnNewMouseMove(QObject *Sender)
     const int tag = TagOf(Sender);
     if (tag < 8 || tag > 22)
         return;
-    // The chart's gestures by finger, on a touch screen.
-    static const char touchChartHint[] =
-        "  操作提示：单指往右下拖动放大曲线，往左拖动还原曲线；双指拖动可移动曲线；长按打开菜单（保存、复制、打印）。";
     const bool touch = tag == 22 && Desktop::TouchScreen();
-    StatusPanels[1]->setText(QString::fromUtf8(touch ? touchChartHint : hints[tag - 8]));
+    StatusPanels[1]->setText(touch ? TouchChartHint() : QString::fromUtf8(hints[tag - 8]));
     if (tag == 22)
         StatusPanels[2]->setText(QStringLiteral("  警告提示："));
+}
+
+QString TfrmMain::TouchChartHint()
+{
+    return QStringLiteral("  操作提示：单指轻点显示当天数值；单指往右下拖动放大曲线，往左拖动还原曲线；双指拖动可移动曲线；"
+                          "双指张合可缩放曲线；长按打开菜单（保存、复制、打印）。");
 }
 
 void TfrmMain::PanelGGMouseMove()

@@ -11,7 +11,8 @@
 'use strict';
 const { Fault, within, Session, PROVOKED, ANSWER_TIMEOUT } = require('./monkey');
 const { qtWindows, until } = require('./lib');
-const { LONG_PRESS, widgets, tap, drag, openPhone, loadPastGreeting, runByTaps } = require('./phone');
+const { widgets, tap, drag, openPhone, loadPastGreeting } = require('./touchkit');
+const { LONG_PRESS, runByTaps } = require('./phone');
 
 // Upright and across, [width, height, scale]; a turn swaps the two.
 const SIZES = [[390, 844, 3], [360, 640, 2], [844, 390, 3], [640, 360, 2], [820, 1180, 2]];

@@ -367,4 +367,9 @@ async function main() {
   return runTouchChecks(browser, checks, pages, { deadline, shotPrefix: 'phone-', only: process.env.VELNARI_PHONE_ONLY });
 }
 
-runChecks(main);
+// touch-gestures.js, touch-page.js and the random input by touch use the same page, fingers
+// and run by taps.
+module.exports = { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot, LONG_PRESS,
+  enterBirthday, runByTaps };
+if (require.main === module)
+  runChecks(main);

@@ -12,12 +12,12 @@
 'use strict';
 const {
   assert, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting, GREETING_TITLE, STEP_TIMEOUT,
-  keepFailureShot, runChecks,
+  runChecks,
 } = require('./lib');
 const {
-  LONG_PRESS, widgets, widget, middle, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting,
-  enterBirthday, runByTaps,
-} = require('./phone');
+  widgets, widget, middle, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting, runTouchChecks,
+} = require('./touchkit');
+const { LONG_PRESS, enterBirthday, runByTaps } = require('./phone');
 
 const url = process.argv[2];
 if (!url) {
@@ -300,26 +300,7 @@ async function main() {
     const errors = pages.flatMap(page => page.velnariErrors);
     assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
   }]);
-  let passed = 0, failed = 0;
-  const only = process.env.VELNARI_TOUCH_ONLY;
-  for (const [name, run] of checks.filter(([name]) => !only || name.includes(only))) {
-    const started = Date.now();
-    try {
-      await run();
-      ++passed;
-      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
-      await keepFailureShot(pages.filter(p => !p.isClosed()).pop(), `touch-${name}`);
-    }
-    for (const page of pages)
-      if (!page.isClosed())
-        await page.context().close().catch(() => {});
-  }
-  await browser.close();
-  console.log(`${passed} passed, ${failed} failed`);
-  return failed === 0 ? 0 : 1;
+  return runTouchChecks(browser, checks, pages, { deadline: Infinity, shotPrefix: 'touch-page-', only: process.env.VELNARI_TOUCH_ONLY });
 }
 
 runChecks(main);
