@@ -92,6 +92,11 @@ void ChartView::SetAxes(QValueAxis *days, QValueAxis *values)
     connect(days, &QValueAxis::rangeChanged, this, [this] { m_overlay->Relayout(); });
 }
 
+QPointF ChartView::DaysShown() const
+{
+    return m_days ? QPointF(m_days->min(), m_days->max()) : QPointF();
+}
+
 void ChartView::SetPeriod(const ChartPeriod &period)
 {
     m_axes->KeepDayTicks();

@@ -26,6 +26,9 @@ class QValueAxis;
 class ChartView : public QChartView
 {
     Q_OBJECT
+    // The first and the last day index in view, for tools that read the widgets (the web
+    // page's widget probe); 0, 0 before the axes are set.
+    Q_PROPERTY(QPointF daysShown READ DaysShown)
 
 public:
     // How long a finger rests for the context menu at most, in milliseconds: phones
@@ -42,6 +45,7 @@ public:
     void SetPeriod(const ChartPeriod &period);
     const ChartOverlay &Overlay() const { return *m_overlay; }
     ChartOverlay &Overlay() { return *m_overlay; }
+    QPointF DaysShown() const;
     const ZoomAxes &Axes() const { return *m_axes; }
 
 signals:

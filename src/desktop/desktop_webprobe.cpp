@@ -19,11 +19,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QChartView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointF>
 #include <QRadioButton>
-#include <QValueAxis>
+#include <QVariant>
 #include <QWidget>
 
 #include <emscripten/bind.h>
@@ -45,7 +45,8 @@ QString TextOf(const QWidget *widget)
 }
 
 // What a check reads of a widget beyond its place: a scroll bar's value and maximum, the
-// text selected in a text view, the days a chart shows.
+// text selected in a text view, and the days a widget shows where it tells them (the
+// chart's `daysShown` property: first and last).
 void AddState(const QWidget *widget, QJsonObject &entry)
 {
     if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget)) {
@@ -53,10 +54,9 @@ void AddState(const QWidget *widget, QJsonObject &entry)
         entry.insert(QStringLiteral("maximum"), slider->maximum());
     } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(widget)) {
         entry.insert(QStringLiteral("selected"), text->textCursor().selectedText());
-    } else if (const auto *view = qobject_cast<const QChartView *>(widget)) {
-        const QList<QAbstractAxis *> axes = view->chart()->axes(Qt::Horizontal);
-        if (const auto *days = axes.isEmpty() ? nullptr : qobject_cast<const QValueAxis *>(axes.first()))
-            entry.insert(QStringLiteral("days"), QJsonArray{days->min(), days->max()});
+    } else if (const QVariant days = widget->property("daysShown"); days.isValid()) {
+        const QPointF range = days.toPointF();
+        entry.insert(QStringLiteral("days"), QJsonArray{range.x(), range.y()});
     }
 }
 
