@@ -10,7 +10,7 @@
 // tick) that changed while no input went to that control.
 'use strict';
 const { Fault, within, Session, PROVOKED, ANSWER_TIMEOUT } = require('./monkey');
-const { qtWindows, until } = require('./lib');
+const { qtWindows, until, screenshot } = require('./lib');
 const { widgets, tap, drag, openPhone, loadPastGreeting } = require('./touchkit');
 const { LONG_PRESS, runByTaps } = require('./phone');
 
@@ -58,6 +58,18 @@ class TouchSession extends Session {
   valuesNow() {
     return within(this.page.evaluate(() => JSON.parse(window.velnariValues())), ANSWER_TIMEOUT,
       'page stops answering', 'the values');
+  }
+
+  // The status bar's first panel, where the arrangement for the screen has put it.
+  async statusBarPlace() {
+    const all = await within(widgets(this.page), ANSWER_TIMEOUT, 'page stops answering', 'the widgets');
+    const studio = all.find(w => w.class === 'QLabel' && w.text === 'Dovrel软件开发室');
+    return studio && { x: studio.x + 2, y: studio.y + 1, width: Math.min(96, studio.width - 4), height: studio.height - 2 };
+  }
+
+  // Playwright's own picture, of the viewport it keeps.
+  shot() {
+    return this.scale === this.viewport.scale ? screenshot(this.page) : super.shot();
   }
 
   // A turn through Playwright's own viewport, which a page loaded again keeps (Back out

@@ -337,7 +337,7 @@ class Session {
         // Unless another window covers it.
         const windows = await within(qtWindows(page), ANSWER_TIMEOUT, 'page stops answering', 'a question');
         const covered = windows.slice(1).some(w => w.x < 100 && w.y + w.height > height - 18);
-        last.text = covered ? null : statusBarText(shot);
+        last.text = covered ? null : statusBarText(shot, await this.statusBarPlace());
         return covered || last.text >= 30;
       }, 8000, 200);
     } catch (e) {
@@ -345,6 +345,11 @@ class Session {
         throw e;
       throw new Fault('page stops repainting', `not drawn at ${width}x${height} scale ${scale}: ${JSON.stringify(last)}`);
     }
+  }
+
+  // Where the status bar's first panel lies (statusBarText's default).
+  async statusBarPlace() {
+    return null;
   }
 
   // Nothing but the site's own listed files, which its worker keeps for offline use.
@@ -377,14 +382,16 @@ class Session {
   }
 }
 
-// Text pixels (dark) of the status bar's first panel, at the page's bottom left corner,
-// which always names the maker: none where the page's new bottom was not drawn.
-function statusBarText(shot) {
+// Text pixels (dark) of the status bar's first panel, which always names the maker: by
+// default at the page's bottom left corner (`place` in page pixels says where else it
+// lies); none where the page's new bottom was not drawn.
+function statusBarText(shot, place) {
   const s = shot.scale || 1;
+  const { x, y, width, height } = place || { x: 4, y: shot.height / s - 18, width: 96, height: 16 };
   let dark = 0;
-  for (let y = Math.round(shot.height - 18 * s); y < shot.height - 2 * s; ++y)
-    for (let x = Math.round(4 * s); x < Math.round(100 * s); ++x) {
-      const i = (y * shot.width + x) * 4;
+  for (let row = Math.round(y * s); row < Math.round((y + height) * s); ++row)
+    for (let column = Math.round(x * s); column < Math.round((x + width) * s); ++column) {
+      const i = (row * shot.width + column) * 4;
       if (Math.max(shot.data[i], shot.data[i + 1], shot.data[i + 2]) < 100)
         ++dark;
     }
