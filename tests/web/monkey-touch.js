@@ -163,7 +163,8 @@ class TouchSession extends Session {
     let off = [];
     try {
       await until('the windows on the screen after the turn', async () => {
-        const windows = (await within(qtWindows(this.page), ANSWER_TIMEOUT, 'page stops answering', 'a question')).slice(1);
+        const all = await within(qtWindows(this.page), ANSWER_TIMEOUT, 'page stops answering', 'a question');
+        const windows = all.filter(w => w.width !== width || w.height !== height);
         const panels = (await within(widgets(this.page), ANSWER_TIMEOUT, 'page stops answering', 'the widgets'))
           .filter(w => ['PanelLR', 'PanelMemo'].includes(w.name)).map(w => ({ ...w, title: w.name }));
         off = [...windows, ...panels].filter(w => w.x < -1 || w.y < -1 || w.x + w.width > width + 1 || w.y + w.height > height + 1)
