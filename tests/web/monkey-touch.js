@@ -139,7 +139,9 @@ class TouchSession extends Session {
     const touched = [...before, ...after].filter(w => points.some(p => inside(w, p)));
     const command = touched.some(w => COMMANDS.includes(w.class)) || action.kind === 'back';
     for (const [name, value] of Object.entries(values)) {
-      if (!(name in this.values) || this.values[name] === value)
+      // Qt's own parts (a picker's line edit, named alike in every picker) count as their
+      // control, whose value is its own entry.
+      if (name.startsWith('qt_') || !(name in this.values) || this.values[name] === value)
         continue;
       const own = touched.some(w => w.name === name) || (action.kind === 'wheel' && name === this.entryFor);
       if (!own && !command)
