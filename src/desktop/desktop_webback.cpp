@@ -8,7 +8,7 @@
 // on top of the page's own; Back takes it off, and the page has the program close the last
 // thing opened (the entry comes back while more is open). With nothing open the entry goes
 // too, so that Back leaves the page as on any other, and Forward never opens anything
-// again. A menu open when the screen turns closes.
+// again. A menu or a tip open when the screen turns closes.
 #include "desktop_platform.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidget>
 
 #include <emscripten.h>
@@ -160,10 +161,11 @@ void CloseLast()
 void StartWatchingOpenThings()
 {
     OpenThings::Of();
-    // A menu open when the screen turns (or the page is resized) closes, as a phone's do: it
-    // would stay where it was, off the new screen.
+    // A menu or a tip open when the screen turns (or the page is resized) closes, as a
+    // phone's do: it would stay where it was, off the new screen.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         QObject::connect(screen, &QScreen::geometryChanged, qApp, [] {
+            QToolTip::hideText();
             while (QWidget *popup = QApplication::activePopupWidget()) {
                 if (!popup->close())
                     break;

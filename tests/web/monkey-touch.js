@@ -14,8 +14,9 @@ const { qtWindows, until, screenshot } = require('./lib');
 const { widgets, tap, drag, openPhone, loadPastGreeting } = require('./touchkit');
 const { LONG_PRESS, runByTaps } = require('./phone');
 
-// Upright and across, [width, height, scale]; a turn swaps the two.
-const SIZES = [[390, 844, 3], [360, 640, 2], [844, 390, 3], [640, 360, 2], [820, 1180, 2]];
+// The phones and the tablet upright, [width, height, scale]: a run starts on one of them (by
+// its seed), and a turn swaps width and height.
+const SIZES = [[390, 844, 3], [360, 640, 2], [820, 1180, 2]];
 // Where a finger acts as a command: what it touches may change other controls' values by
 // design (测试 ticks the curves again, 取消 and a box's 确定 put a date back, the radio
 // buttons and the modes set the boxes).
@@ -35,9 +36,9 @@ async function frameTime(page) {
 }
 
 class TouchSession extends Session {
-  constructor(browser, url) {
+  constructor(browser, url, seed = 0) {
     super(browser, url);
-    const [width, height, scale] = SIZES[0];
+    const [width, height, scale] = SIZES[seed % SIZES.length];
     this.viewport = { width, height, scale };
   }
 

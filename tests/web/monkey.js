@@ -410,7 +410,7 @@ const trace = process.argv.includes('--trace');
 // may make a fault on purpose. Resolves to { ok, done, fault?, actions }.
 async function run(browser, url, { seed, count, actions: given, provoke, deadline = Infinity, mode = mouseMode }) {
   const rnd = random(seed);
-  const session = new mode.Session(browser, url);
+  const session = new mode.Session(browser, url, seed);
   const actions = given ? given.slice() : [];
   const total = given ? given.length : count;
   let done = 0;
@@ -433,7 +433,7 @@ async function run(browser, url, { seed, count, actions: given, provoke, deadlin
       if (await session.check({ full, input: full || done % 10 === 9 }) === 'closed') {
         // 退出 ended the program: a person loads the page again.
         await session.close();
-        session.viewport = new mode.Session(browser, url).viewport;
+        session.viewport = new mode.Session(browser, url, seed).viewport;
         await session.open();
         ++session.restarts;
       }
