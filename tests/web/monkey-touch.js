@@ -53,6 +53,7 @@ class TouchSession extends Session {
     this.shown = await widgets(page);
     this.values = await this.valuesNow();
     this.entryFor = null;
+    this.entryOpen = false;
     this.turned = false;
   }
 
@@ -149,12 +150,17 @@ class TouchSession extends Session {
         throw new Fault('value changed without input', `${name} from ${JSON.stringify(this.values[name])} to ` +
           `${JSON.stringify(value)} on ${JSON.stringify(action)}`);
     }
-    // Which picker the date entry now belongs to: the one the tap that opened it was on.
+    // Which picker the date entry now belongs to: the one the finger went down on (a tap,
+    // a hold or a swipe from it open the entry), or none where it opened elsewhere.
     const entryOpen = await this.page.evaluate(() => document.activeElement && document.activeElement.id === 'velnari-date');
+    const pressed = points.length && [...before, ...after].find(w => w.class === 'DatePicker' && inside(w, points[0]));
     if (!entryOpen)
       this.entryFor = null;
-    else if (action.kind === 'tap')
-      this.entryFor = (touched.find(w => w.class === 'DatePicker') || {}).name || null;
+    else if (pressed)
+      this.entryFor = pressed.name;
+    else if (!this.entryOpen)
+      this.entryFor = null;
+    this.entryOpen = entryOpen;
     this.values = values;
     this.shown = after;
   }
