@@ -285,10 +285,10 @@ class Session {
     }
     if (state.scrollX || state.scrollY || state.scrolled.length)
       throw new Fault('window off its place', `the page scrolled (${state.scrollX}, ${state.scrollY}); scrolled: ${state.scrolled.join('; ')}`);
-    // The main window is the largest of Qt's windows (its title names the test mode); a
-    // tip may lie below it.
-    const main = (await within(qtWindows(page), ANSWER_TIMEOUT, 'page stops answering', 'a question'))
-      .reduce((largest, w) => (!largest || w.width * w.height > largest.width * largest.height ? w : largest), null);
+    // The main window is the lowest of Qt's large windows (its title names the test mode);
+    // a tip may lie below it.
+    const windows = await within(qtWindows(page), ANSWER_TIMEOUT, 'page stops answering', 'a question');
+    const main = windows.find(w => w.width * w.height >= state.width * state.height / 2) || windows[0];
     if (!main)
       throw new Fault('window off its place', 'no main window');
     if (Math.abs(main.x) > 1 || Math.abs(main.y) > 1 || Math.abs(main.width - state.width) > 1
