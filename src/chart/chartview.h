@@ -44,8 +44,8 @@ public:
     // the full view follow it.
     void SetPeriod(const ChartPeriod &period);
     const ChartOverlay &Overlay() const { return *m_overlay; }
-    QPointF DaysShown() const;
     ChartOverlay &Overlay() { return *m_overlay; }
+    QPointF DaysShown() const;
     const ZoomAxes &Axes() const { return *m_axes; }
 
 signals:

@@ -124,6 +124,11 @@ bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const 
     return Platform::ChooseDate(picker, date, minimum, maximum, then);
 }
 
+void CloseOnBack(QWidget *panel, const std::function<void()> &close)
+{
+    Platform::CloseOnBack(panel, close);
+}
+
 void SetScreenCursor(Qt::CursorShape shape)
 {
     // Only one override is ever kept, so a release always restores the controls' own cursors.

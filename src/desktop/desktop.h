@@ -95,6 +95,11 @@ using DateChosen = std::function<void(const QDate &date)>;
 bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const QDate &maximum,
                 const DateChosen &then);
 
+// A panel of a window that closes as a box does where the platform has a way to close
+// what is open (the phone's Back in the browser): `close` does what the panel's own close
+// control does, and runs while the panel is shown. Nothing on the native desktops.
+void CloseOnBack(QWidget *panel, const std::function<void()> &close);
+
 // The application-wide cursor shown over all of the program's windows. Setting
 // Qt::ArrowCursor removes the override, so every control shows its own cursor again.
 void SetScreenCursor(Qt::CursorShape shape);

@@ -56,6 +56,11 @@ bool ChooseDate(QWidget *, const QDate &, const QDate &, const QDate &, const Da
     return false;
 }
 
+// A desktop's panels close with their own controls and keys.
+void CloseOnBack(QWidget *, const std::function<void()> &)
+{
+}
+
 void AskSaveFileName(QWidget *parent, const SaveRequest &request,
                      const std::function<void(const QString &path, const SaveRequest &answered)> &then)
 {

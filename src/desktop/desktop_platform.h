@@ -33,6 +33,9 @@ bool TouchScreen();
 bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const QDate &maximum,
                 const DateChosen &then);
 
+// Has the platform's Back close `panel` with `close` while it is shown.
+void CloseOnBack(QWidget *panel, const std::function<void()> &close);
+
 // Asks where to save, starting from `request`; `then` gets the name and the request as
 // the user left it, and is not called when the user cancels.
 void AskSaveFileName(QWidget *parent, const SaveRequest &request,

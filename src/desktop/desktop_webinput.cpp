@@ -7,16 +7,25 @@
 // program's focus (after a tap on the chart, a button or a check box the window's own
 // canvas has it again, as before the first field was used), and it asks for the numeric
 // keyboard where the control takes numbers only. A date is chosen with the browser's own
-// date entry, which a phone shows as its date wheel.
+// date entry, which a phone shows as its date wheel. The program's keys are its own in
+// every window.
 #include "desktop_platform.h"
 #include "desktop_webprobe.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QInputMethodQueryEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -95,14 +104,20 @@ EM_JS(void, SetTextBoxTyping, (bool takes, const char *mode), {
         giveBack();
 });
 
-// The date input's answer goes to the program; the program's window has the keys again.
+// The date input's answer goes to the program, once: the entry is put away then, and
+// whenever it loses the focus, so that it never lies over the window where nobody asked
+// for it (a tap there is the program's). The program's window has the keys again.
 EM_JS(void, ListenForDates, (), {
-    document.getElementById('velnari-date').addEventListener('change', event => {
+    const input = document.getElementById('velnari-date');
+    const putAway = () => { input.style.display = 'none'; };
+    input.addEventListener('change', event => {
         if (event.target.value)
             Module['velnariDateEntered'](event.target.value);
+        putAway();
         if (Module['velnariTyping'])
             Module['velnariTyping'].giveBack();
     });
+    input.addEventListener('blur', putAway);
 });
 
 // The browser's own date chooser over the focused input, where it has one.
@@ -113,8 +128,72 @@ EM_JS(void, ShowDatePicker, (), {
     }
 });
 
+// The program's own keys are kept from the browser in every window of the program, not
+// only where a window takes them (F1 over About would open the browser's help in front of
+// the program). `keys` is a JSON list of { code, ctrl, alt, shift } in the page's terms.
+EM_JS(void, KeepKeysFromBrowser, (const char *keys), {
+    const page = Module['velnariKeys'] || (Module['velnariKeys'] = {});
+    page.taken = JSON.parse(UTF8ToString(keys));
+    if (page.watching)
+        return;
+    page.watching = true;
+    window.addEventListener('keydown', event => {
+        const ctrl = event.ctrlKey || event.metaKey;
+        // Quoted: the names come from JSON, which the glue's minifier does not rename.
+        if (page.taken.some(k => k['code'] === event.code && k['ctrl'] === ctrl && k['alt'] === event.altKey
+                                 && k['shift'] === event.shiftKey))
+            event.preventDefault();
+    }, true);
+});
+
+// The page's name of a key (KeyboardEvent.code) for the keys the program's commands use.
+QString CodeOf(Qt::Key key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QStringLiteral("Key") + QChar(u'A' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return QStringLiteral("Digit") + QChar(u'0' + (key - Qt::Key_0));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return QStringLiteral("F") + QString::number(key - Qt::Key_F1 + 1);
+    static const QHash<Qt::Key, QString> named = {
+        {Qt::Key_PageUp, QStringLiteral("PageUp")}, {Qt::Key_PageDown, QStringLiteral("PageDown")},
+        {Qt::Key_Home, QStringLiteral("Home")}, {Qt::Key_End, QStringLiteral("End")}};
+    return named.value(key);
+}
+
+// The keys of the program's commands (its windows' shortcuts) but those the browser keeps
+// whatever a page does; told to the page once the program has made its windows (at the
+// first change of focus that finds any).
+void KeepCommandKeys()
+{
+    static bool told = false;
+    if (told)
+        return;
+    const QList<QKeyCombination> host = Desktop::Platform::KeysTakenByHost();
+    QJsonArray keys;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (const QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+            const QKeySequence sequence = shortcut->key();
+            if (sequence.count() != 1 || host.contains(sequence[0]))
+                continue;
+            const QString code = CodeOf(sequence[0].key());
+            const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+            if (!code.isEmpty())
+                keys.append(QJsonObject{{QStringLiteral("code"), code},
+                                        {QStringLiteral("ctrl"), bool(modifiers & Qt::ControlModifier)},
+                                        {QStringLiteral("alt"), bool(modifiers & Qt::AltModifier)},
+                                        {QStringLiteral("shift"), bool(modifiers & Qt::ShiftModifier)}});
+        }
+    }
+    if (keys.isEmpty())
+        return;
+    told = true;
+    KeepKeysFromBrowser(QJsonDocument(keys).toJson(QJsonDocument::Compact).constData());
+}
+
 void FollowFocus(QObject *object)
 {
+    KeepCommandKeys();
     const Typing typing = TypingOf(object);
     SetTextBoxTyping(typing.takes, typing.mode);
 }
@@ -129,7 +208,8 @@ Desktop::DateChosen &PendingDate()
 void DateEntered(const std::string &iso)
 {
     const QDate date = QDate::fromString(QString::fromStdString(iso), Qt::ISODate);
-    Desktop::DateChosen then = PendingDate();
+    // One answer an opening: a later change of the input has no picker waiting for it.
+    const Desktop::DateChosen then = std::exchange(PendingDate(), Desktop::DateChosen());
     if (!date.isValid() || !then)
         return;
     // Out of the page's event, as any other input reaches the program.
@@ -154,7 +234,7 @@ EMSCRIPTEN_BINDINGS(velnari_date_entry)
 namespace Desktop::Platform {
 
 // One date input of the browser's, laid over the picker (so that a phone places its
-// chooser there), invisible; a phone shows its date wheel for it.
+// chooser there) while it is used, invisible; a phone shows its date wheel for it.
 bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const QDate &maximum,
                 const DateChosen &then)
 {
@@ -178,6 +258,7 @@ bool ChooseDate(QWidget *picker, const QDate &date, const QDate &minimum, const 
     }
     const QPoint at = picker->mapToGlobal(QPoint(0, 0));
     val style = input["style"];
+    style.set("display", val("block"));
     style.set("left", val(std::to_string(at.x()) + "px"));
     style.set("top", val(std::to_string(at.y()) + "px"));
     style.set("width", val(std::to_string(picker->width()) + "px"));

@@ -3,7 +3,8 @@
 //
 // The browser: the program's widgets as the page's checks measure them. A check cannot
 // see Qt's widgets in the page (they are pixels on a canvas); this answers with each shown
-// widget's class, name, text and place in page pixels, which Qt's screen puts at 0,0.
+// widget's class, name, text and place in page pixels, which Qt's screen puts at 0,0, and
+// with the values its controls hold.
 #include "desktop_webprobe.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,8 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointF>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -113,11 +117,32 @@ std::string Widgets()
     return QJsonDocument(all).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// { name: value } of every named control that holds a value, in every window, shown or
+// not: a picker's date (ISO), a text box's text, a check box's or radio button's tick.
+std::string Values()
+{
+    QJsonObject values;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (const QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget->objectName().isEmpty())
+                continue;
+            if (const auto *picker = qobject_cast<const QDateEdit *>(widget))
+                values.insert(widget->objectName(), picker->date().toString(Qt::ISODate));
+            else if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+                values.insert(widget->objectName(), edit->text());
+            else if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget))
+                values.insert(widget->objectName(), static_cast<const QAbstractButton *>(widget)->isChecked());
+        }
+    }
+    return QJsonDocument(values).toJson(QJsonDocument::Compact).toStdString();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(velnari_widget_probe)
 {
     emscripten::function("velnariWidgetList", &Widgets);
+    emscripten::function("velnariValueList", &Values);
 }
 
 namespace Desktop {
@@ -130,6 +155,7 @@ void InstallWidgetProbe()
         return;
     // The page's checks call it by this name; the function itself lives on the module.
     window.set("velnariWidgets", val::module_property("velnariWidgetList"));
+    window.set("velnariValues", val::module_property("velnariValueList"));
 }
 
 } // namespace Desktop

@@ -95,7 +95,7 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && Desktop::TouchScreen()) {
         QPointer<DatePicker> self(this);
         const auto chosen = [self](const QDate &date) {
-            if (self && self->isEnabled())
+            if (self && self->isEnabled() && self->isVisible())
                 self->setDate(date);
         };
         if (Desktop::ChooseDate(this, date(), minimumDate(), maximumDate(), chosen))

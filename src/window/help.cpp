@@ -2,8 +2,8 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #include "help.h"
 
-#include "fingerscroll.h"
 #include "desktop.h"
+#include "fingerscroll.h"
 #include "look.h"
 
 #include <QFile>

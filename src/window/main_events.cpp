@@ -48,6 +48,17 @@ void TfrmMain::NameForAssistiveTools(QWidget *root, std::initializer_list<std::p
 
 namespace {
 
+// A key that steps the year (Ctrl+PgUp/PgDn, and the browser's stand-in for them).
+bool StepsYear(const QKeyEvent &key)
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (const Qt::Key page : {Qt::Key_PageUp, Qt::Key_PageDown}) {
+        if (Desktop::CommandKeys(QKeySequence(Qt::CTRL | page)).contains(pressed))
+            return true;
+    }
+    return false;
+}
+
 // Labels whose text changes are read by that text, as Qt reads a label without a name,
 // and each new text is announced; what they are for becomes the description.
 void ReadByText(std::initializer_list<QLabel *> labels)
@@ -224,6 +235,8 @@ void TfrmMain::WireSetupPanel()
     // The controls that page with PgUp/PgDn keep those keys while focused (see eventFilter).
     for (QWidget *pager : std::initializer_list<QWidget *>{ZhiDingDTPicker, ShengRiDTPicker1, ShengRiDTPicker2})
         pager->installEventFilter(this);
+    // The phone's Back cancels the set-up as 取消 does.
+    Desktop::CloseOnBack(PanelLR, [this] { BnQuXiao->click(); });
 }
 
 void TfrmMain::WireListPanel()
@@ -231,6 +244,8 @@ void TfrmMain::WireListPanel()
     Connect(Button3, &QPushButton::clicked, [this] { Button3Click(); });
     for (QWidget *watched : std::initializer_list<QWidget *>{PanelMemo, LabelRxDay, Memo})
         watched->installEventFilter(this);
+    // The phone's Back closes the list as 关闭 does.
+    Desktop::CloseOnBack(PanelMemo, [this] { Button3->click(); });
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
@@ -274,10 +289,10 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         // PgUp/PgDn page a focused date picker or the result list, as in any spin box or
         // text, rather than step the chart's period (a step would also close the set-up
         // panel a picker is on, and rewrite the list being read). A picker keeps them with
-        // Ctrl too; from the list Ctrl+PgUp/Ctrl+PgDn step the year, as from the chart.
+        // Ctrl too; from the list the year keys step the year, as from the chart.
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
-            && (watched != memo || !(key->modifiers() & Qt::ControlModifier))) {
+            && (watched != memo || !StepsYear(*key))) {
             event->accept();
             return true;
         }

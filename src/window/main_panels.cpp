@@ -11,8 +11,8 @@
 #include "chartview.h"
 #include "compactwindow.h"
 #include "datepicker.h"
-#include "fingerscroll.h"
 #include "desktop.h"
+#include "fingerscroll.h"
 #include "layoutkit.h"
 #include "look.h"
 

@@ -7,10 +7,11 @@
 # Playwright (tests/web/checks.js says what each check does, faults.js and monkey.js
 # what they add), in Chromium and then in Firefox ESR (over WebDriver BiDi); Chromium's
 # accessibility tree by keys alone (tests/web/access.js); then on phones and a tablet in
-# Chromium's device emulation, by touch alone (tests/web/phone.js, and every window and
-# box turned and back in tests/web/touch-fit.js, the gestures in tests/web/touch-gestures.js).
+# Chromium's device emulation, by touch alone (tests/web/phone.js, the gestures in
+# tests/web/touch-gestures.js, every window and box turned and back in
+# tests/web/touch-fit.js, the page as an app in touch-page.js, and monkey.js --touch).
 # Screenshots go to build-web/shots/, Firefox's to build-web/shots/firefox/, the phones'
-# to build-web/shots/phone-*/, fit-*/ and touch-*/.
+# to build-web/shots/phone-*/, touch-*/ and fit-*/.
 #   tests/web/check.sh [DIST]     DIST: the built page (default build-web/dist)
 #   VELNARI_WEB_BENCH=1 tests/web/check.sh    also runs the start-up benchmark after
 # Needs node with npm (the packages come from package-lock.json into tests/web/node_modules),
@@ -102,6 +103,13 @@ checks() {  # BROWSER
   if [ "$1" = chromium ]; then
     echo "== $1: each detector of the random input on a fault made on purpose"
     (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 290 node monkey.js "$dist" --provoke) || status=1
+    # The same by touch on phones and a tablet (device emulation is Chromium's).
+    echo "== $1: random input by touch"
+    local touch=${VELNARI_MONKEY_TOUCH_SECONDS:-90}
+    (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 $((touch + 240)) \
+       node monkey.js "$dist" --touch --seconds "$touch" --actions 1000) || status=1
+    echo "== $1: each detector of the random input by touch on a fault made on purpose"
+    (cd "$here" && VELNARI_BROWSER=$1 timeout --kill-after=10 290 node monkey.js "$dist" --touch --provoke) || status=1
   fi
 }
 checks chromium
@@ -120,9 +128,9 @@ chromium_checks() {
 # As a screen reader meets the page: Chromium's accessibility tree, by keys alone.
 chromium_checks "the accessibility tree, by keyboard" 120 access.js
 # Phones and a tablet, by touch alone: Chromium's device emulation; every window and box
-# there, turned and back; then the chart's and the text views' gestures (swipes, taps,
-# holds, pinches).
-for touch in phone touch-fit touch-gestures; do
+# there, turned and back; the chart's and the text views' gestures (swipes, taps, holds,
+# pinches); and the page as an app (the date entry, Back, the program's keys).
+for touch in phone touch-fit touch-gestures touch-page; do
   chromium_checks "phones and a tablet: $touch.js" 290 "$touch.js"
 done
 # Firefox keeps its caches and downloads under a home of its own for this run, not the

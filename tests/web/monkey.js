@@ -14,6 +14,8 @@
 //   node monkey.js DIST --replay FILE      the actions of a failed run, once more
 //   node monkey.js DIST --provoke          each detector shown to fire on a fault made
 //                                          on purpose from the page side
+//   node monkey.js DIST --touch ...        the same by touch on phones and a tablet
+//                                          (monkey-touch.js), with --provoke too
 // DIST is the built page (build-web/dist). Runs go on with new seeds until R runs or S
 // seconds (default 180) are done (the last run stops there); each run has N actions
 // (default 1500). Prints one line
@@ -156,6 +158,16 @@ class Session {
 
   async open() {
     const { context, page } = await openPage(this.browser, this.viewport);
+    await this.watch(context, page);
+    await loadToGreeting(page, this.url);
+    await closeGreeting(page);
+    // Where closeGreeting left the pointer; each action leaves it elsewhere.
+    this.pointer = [300, this.viewport.height - 8];
+    this.freshMove = await quickestPointerMove(page, this.pointer);
+  }
+
+  // The page's errors, its DevTools session and the tabs its links open, watched.
+  async watch(context, page) {
     this.context = context;
     this.page = page;
     page.velnariWarnings = [];
@@ -168,11 +180,6 @@ class Session {
       this.cdp = await context.newCDPSession(page);
     this.tabsOpened = 0;
     context.on('page', () => ++this.tabsOpened);
-    await loadToGreeting(page, this.url);
-    await closeGreeting(page);
-    // Where closeGreeting left the pointer; each action leaves it elsewhere.
-    this.pointer = [300, this.viewport.height - 8];
-    this.freshMove = await quickestPointerMove(page, this.pointer);
   }
 
   // A link of the program's opened a tab in front of the program's: read, closed, and back.
@@ -278,8 +285,10 @@ class Session {
     }
     if (state.scrollX || state.scrollY || state.scrolled.length)
       throw new Fault('window off its place', `the page scrolled (${state.scrollX}, ${state.scrollY}); scrolled: ${state.scrolled.join('; ')}`);
-    // The main window is the lowest of Qt's windows (its title names the test mode).
-    const main = (await within(qtWindows(page), ANSWER_TIMEOUT, 'page stops answering', 'a question'))[0];
+    // The main window is the lowest of Qt's large windows (its title names the test mode);
+    // a tip may lie below it.
+    const windows = await within(qtWindows(page), ANSWER_TIMEOUT, 'page stops answering', 'a question');
+    const main = windows.find(w => w.width * w.height >= state.width * state.height / 2) || windows[0];
     if (!main)
       throw new Fault('window off its place', 'no main window');
     if (Math.abs(main.x) > 1 || Math.abs(main.y) > 1 || Math.abs(main.width - state.width) > 1
@@ -330,7 +339,7 @@ class Session {
         // Unless another window covers it.
         const windows = await within(qtWindows(page), ANSWER_TIMEOUT, 'page stops answering', 'a question');
         const covered = windows.slice(1).some(w => w.x < 100 && w.y + w.height > height - 18);
-        last.text = covered ? null : statusBarText(shot);
+        last.text = covered ? null : statusBarText(shot, await this.statusBarPlace());
         return covered || last.text >= 30;
       }, 8000, 200);
     } catch (e) {
@@ -338,6 +347,11 @@ class Session {
         throw e;
       throw new Fault('page stops repainting', `not drawn at ${width}x${height} scale ${scale}: ${JSON.stringify(last)}`);
     }
+  }
+
+  // Where the status bar's first panel lies (statusBarText's default).
+  async statusBarPlace() {
+    return null;
   }
 
   // Nothing but the site's own listed files, which its worker keeps for offline use.
@@ -370,14 +384,16 @@ class Session {
   }
 }
 
-// Text pixels (dark) of the status bar's first panel, at the page's bottom left corner,
-// which always names the maker: none where the page's new bottom was not drawn.
-function statusBarText(shot) {
+// Text pixels (dark) of the status bar's first panel, which always names the maker: by
+// default at the page's bottom left corner (`place` in page pixels says where else it
+// lies); none where the page's new bottom was not drawn.
+function statusBarText(shot, place) {
   const s = shot.scale || 1;
+  const { x, y, width, height } = place || { x: 4, y: shot.height / s - 18, width: 96, height: 16 };
   let dark = 0;
-  for (let y = Math.round(shot.height - 18 * s); y < shot.height - 2 * s; ++y)
-    for (let x = Math.round(4 * s); x < Math.round(100 * s); ++x) {
-      const i = (y * shot.width + x) * 4;
+  for (let row = Math.round(y * s); row < Math.round((y + height) * s); ++row)
+    for (let column = Math.round(x * s); column < Math.round((x + width) * s); ++column) {
+      const i = (row * shot.width + column) * 4;
       if (Math.max(shot.data[i], shot.data[i + 1], shot.data[i + 2]) < 100)
         ++dark;
     }
@@ -392,9 +408,9 @@ const trace = process.argv.includes('--trace');
 
 // One run: `actions` given (a replay) or drawn from the seed. `provoke(session, index)`
 // may make a fault on purpose. Resolves to { ok, done, fault?, actions }.
-async function run(browser, url, { seed, count, actions: given, provoke, deadline = Infinity }) {
+async function run(browser, url, { seed, count, actions: given, provoke, deadline = Infinity, mode = mouseMode }) {
   const rnd = random(seed);
-  const session = new Session(browser, url);
+  const session = new mode.Session(browser, url, seed);
   const actions = given ? given.slice() : [];
   const total = given ? given.length : count;
   let done = 0;
@@ -404,7 +420,7 @@ async function run(browser, url, { seed, count, actions: given, provoke, deadlin
     for (; done < total && Date.now() < deadline; ++done) {
       if (!given) {
         const windows = await within(qtWindows(session.page), ANSWER_TIMEOUT, 'page stops answering', 'a question');
-        actions.push(nextAction(rnd, session.viewport, windows, Boolean(session.cdp)));
+        actions.push(mode.nextAction(rnd, session.viewport, windows, session));
       }
       if (provoke)
         await provoke(session, done);
@@ -417,7 +433,7 @@ async function run(browser, url, { seed, count, actions: given, provoke, deadlin
       if (await session.check({ full, input: full || done % 10 === 9 }) === 'closed') {
         // 退出 ended the program: a person loads the page again.
         await session.close();
-        session.viewport = { width: 1280, height: 800, scale: 1 };
+        session.viewport = new mode.Session(browser, url, seed).viewport;
         await session.open();
         ++session.restarts;
       }
@@ -484,11 +500,11 @@ const PROVOKED = [
   ['something stored', page => page.evaluate(() => caches.open('provoked'))],
 ];
 
-async function provokeAll(browser, url) {
+async function provokeAll(browser, url, mode) {
   let passed = 0, failed = 0;
-  for (const [detector, fault] of PROVOKED) {
+  for (const [detector, fault] of mode.provoked) {
     const result = await run(browser, url, {
-      seed: 1, count: 12, provoke: async (session, index) => {
+      seed: 1, count: 12, mode, provoke: async (session, index) => {
         if (index === 5) {
           // The probe itself may be what the fault stops; its own fault is what counts.
           await fault(session.page, session).catch(e => { throw e instanceof Fault ? e : new Fault('provoking', e.message); });
@@ -510,21 +526,23 @@ async function main() {
     return i < 0 ? fallback : args[i + 1];
   };
   if (!dist || !fs.existsSync(path.join(dist, 'index.html'))) {
-    console.error('usage: node monkey.js DIST [--seconds S] [--actions N] [--seed S] [--runs R] | --replay FILE | --provoke');
+    console.error('usage: node monkey.js DIST [--touch] [--seconds S] [--actions N] [--seed S] [--runs R] | --replay FILE | --provoke');
     process.exit(2);
   }
   const list = listOf(dist);
   siteFiles = { cache: `velnari-${list.build}`, files: list.files.map(f => f.url) };
+  // By mouse and keys, or by touch (monkey-touch.js, which builds on this file's session).
+  const mode = args.includes('--touch') ? require('./monkey-touch').touchMode : mouseMode;
   const server = await serve(dist);
   const browser = await launch();
   let passed = 0, failed = 0, actionsDone = 0;
   const started = Date.now();
   try {
     if (args.includes('--provoke')) {
-      ({ passed, failed } = await provokeAll(browser, server.url));
+      ({ passed, failed } = await provokeAll(browser, server.url, mode));
     } else if (option('--replay')) {
       const saved = JSON.parse(fs.readFileSync(option('--replay'), 'utf8'));
-      const result = await run(browser, server.url, { seed: saved.seed, actions: saved.actions });
+      const result = await run(browser, server.url, { seed: saved.seed, actions: saved.actions, mode });
       console.log(result.ok ? `replay of seed ${saved.seed}: no fault in ${result.done} actions`
         : `replay of seed ${saved.seed}: ${result.fault.message} after ${result.done} actions`);
       result.ok ? ++passed : ++failed;
@@ -534,10 +552,10 @@ async function main() {
       const runs = Number(option('--runs', Infinity));
       // The same first seed every time unless told (check.sh's runs can be replayed, and a
       // change meets the same actions); later runs take the next seeds.
-      let seed = Number(option('--seed', process.env.VELNARI_MONKEY_SEED || (browserName === 'chromium' ? 11000 : 41000)));
+      let seed = Number(option('--seed', process.env.VELNARI_MONKEY_SEED || mode.firstSeed));
       for (let n = 0; n < runs && (Date.now() - started) / 1000 < seconds; ++n, ++seed) {
         const t0 = Date.now();
-        const result = await run(browser, server.url, { seed, count, deadline: started + seconds * 1000 });
+        const result = await run(browser, server.url, { seed, count, deadline: started + seconds * 1000, mode });
         actionsDone += result.done;
         const took = ((Date.now() - t0) / 1000).toFixed(0);
         if (result.ok) {
@@ -549,7 +567,7 @@ async function main() {
           console.log(`  actions kept in ${saveFailure(seed, result)}`);
         }
       }
-      console.log(`${browserName}: ${actionsDone} actions in ${passed + failed} runs, ` +
+      console.log(`${browserName}${mode.name}: ${actionsDone} actions in ${passed + failed} runs, ` +
         `${((Date.now() - started) / 1000).toFixed(0)} s`);
     }
   } finally {
@@ -560,7 +578,14 @@ async function main() {
   process.exit(failed ? 1 : 0);
 }
 
-main().catch(e => {
+// The mouse and keys at desktop sizes.
+const mouseMode = {
+  name: '', Session, provoked: PROVOKED, firstSeed: browserName === 'chromium' ? 11000 : 41000,
+  nextAction: (rnd, viewport, windows, session) => nextAction(rnd, viewport, windows, Boolean(session.cdp)),
+};
+
+module.exports = { random, Fault, within, Session, PROVOKED, ANSWER_TIMEOUT };
+if (require.main === module) main().catch(e => {
   console.error(e);
   console.log('0 passed, 1 failed');
   process.exit(1);

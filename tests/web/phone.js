@@ -355,4 +355,8 @@ async function main() {
   return runTouchChecks(browser, checks, pages, { deadline, shotPrefix: 'phone-', only: process.env.VELNARI_PHONE_ONLY });
 }
 
-runChecks(main);
+// touch-gestures.js, touch-page.js and the random input by touch use the same page, fingers
+// and run by taps.
+module.exports = { LONG_PRESS, enterBirthday, runByTaps };
+if (require.main === module)
+  runChecks(main);
