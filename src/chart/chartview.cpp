@@ -97,6 +97,12 @@ QPointF ChartView::DaysShown() const
     return m_days ? QPointF(m_days->min(), m_days->max()) : QPointF();
 }
 
+QRect ChartView::PlotArea() const
+{
+    const QPolygonF scene = chart()->mapToScene(chart()->plotArea());
+    return mapFromScene(scene).boundingRect().translated(viewport()->pos());
+}
+
 void ChartView::SetPeriod(const ChartPeriod &period)
 {
     m_axes->KeepDayTicks();

@@ -29,6 +29,7 @@ class ChartView : public QChartView
     // The first and the last day index in view, for tools that read the widgets (the web
     // page's widget probe); 0, 0 before the axes are set.
     Q_PROPERTY(QPointF daysShown READ DaysShown)
+    Q_PROPERTY(QRect plotArea READ PlotArea)
 
 public:
     // How long a finger rests for the context menu at most, in milliseconds: phones
@@ -46,6 +47,8 @@ public:
     const ChartOverlay &Overlay() const { return *m_overlay; }
     ChartOverlay &Overlay() { return *m_overlay; }
     QPointF DaysShown() const;
+    // Where the curves are drawn, in the view's own coordinates.
+    QRect PlotArea() const;
     const ZoomAxes &Axes() const { return *m_axes; }
 
 signals:

@@ -46,7 +46,7 @@ QString TextOf(const QWidget *widget)
 
 // What a check reads of a widget beyond its place: a scroll bar's value and maximum, the
 // text selected in a text view, and the days a widget shows where it tells them (the
-// chart's `daysShown` property: first and last).
+// chart's `daysShown` property: first and last) with the place of its plot (`plotArea`).
 void AddState(const QWidget *widget, QJsonObject &entry)
 {
     if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget)) {
@@ -57,11 +57,13 @@ void AddState(const QWidget *widget, QJsonObject &entry)
     } else if (const QVariant days = widget->property("daysShown"); days.isValid()) {
         const QPointF range = days.toPointF();
         entry.insert(QStringLiteral("days"), QJsonArray{range.x(), range.y()});
+        if (const QRect plot = widget->property("plotArea").toRect(); plot.isValid())
+            entry.insert(QStringLiteral("plot"), QJsonArray{plot.x(), plot.y(), plot.width(), plot.height()});
     }
 }
 
 // [{ name, class, text, x, y, width, height, enabled, focus, window, checked, items, and
-// value, maximum, selected or days where AddState has them }], the shown widgets of every
+// value, maximum, selected or days and plot where AddState has them }], the shown widgets of every
 // shown window, as JSON; a menu's items are its commands, a list's its rows.
 std::string Widgets()
 {

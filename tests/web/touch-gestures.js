@@ -34,10 +34,13 @@ async function touch(page, type, points) {
     { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
 }
 
-// The plot of the chart, about: inside its axes' labels.
+// The plot of the chart: where its curves are drawn (the probe's place of the chart's plot
+// area, which lies lower where the marks' names take lines above it).
 async function plotOf(page) {
   const chart = await widget(page, 'Chart1');
-  const plot = { x: chart.x + 60, y: chart.y + 40, width: chart.width - 80, height: chart.height - 90 };
+  assert.ok(Array.isArray(chart.plot), 'the chart tells no plot area');
+  const [x, y, width, height] = chart.plot;
+  const plot = { x: chart.x + x, y: chart.y + y, width, height };
   return (fx, fy) => [plot.x + plot.width * fx, plot.y + plot.height * fy];
 }
 
