@@ -30,8 +30,9 @@ jobs=${KIT_JOBS:-$(nproc)}
 # What Velnari does not use, left out of Qt (README: "The Qt kit, and how it is made",
 # which gives what each saves). Kept on purpose: style sheets and their CSS parser (the
 # set-up panel's look), the date editor with the calendar widget and table view it needs,
-# the PDF writer (printing), the input dialog (the save box's choice), regular
-# expressions (Qt Charts needs them), accessibility, drag and drop, tablet events.
+# the PDF writer (printing), the input dialog (the save box's choice), the HTML parser
+# and regular expressions (Qt Charts sets its axis labels as HTML and reads their format
+# with one), accessibility, drag and drop, tablet events.
 cuts=(
   # Calendars other than the Gregorian, and their month names in every language.
   -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
@@ -39,11 +40,11 @@ cuts=(
   # (the chart reads touches itself).
   -DFEATURE_mimetype=OFF -DFEATURE_gestures=OFF
   # OpenGL: the page draws into 2D canvases (qtbase patch 0101 builds the platform plugin
-  # without it); this also leaves out QRhi's GLES backend and its shaders.
-  -DINPUT_opengl=no
-  # Rich-text readers and writers never used: HTML, Markdown, ODF; animated images; the
+  # without it); this also leaves out QRhi's GLES backend and WebGL in the glue.
+  -DFEATURE_opengles2=OFF -DFEATURE_opengl=OFF
+  # Rich-text formats never read or written (Markdown, ODF), animated images, and the
   # BMP, PPM and XBM image formats.
-  -DFEATURE_texthtmlparser=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_textodfwriter=OFF -DFEATURE_movie=OFF
   -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
   # Dialogs and widgets the program never makes, which Qt's styles and dialogs still
@@ -56,9 +57,16 @@ cuts=(
   -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_treewidget=OFF
   -DFEATURE_tablewidget=OFF -DFEATURE_listwidget=OFF -DFEATURE_textbrowser=OFF
   -DFEATURE_syntaxhighlighter=OFF -DFEATURE_whatsthis=OFF -DFEATURE_scroller=OFF
+  # Views and helpers only those widgets and dialogs used: the tree view, completion, the
+  # file system model, tab bars.
+  -DFEATURE_treeview=OFF -DFEATURE_completer=OFF -DFEATURE_fscompleter=OFF
+  -DFEATURE_filesystemmodel=OFF -DFEATURE_tabwidget=OFF -DFEATURE_tabbar=OFF
   # Of the common style's images only the tool bar's extension arrows (shown when the tool
   # bar is too narrow) and Fusion's group box frame (qtbase patch 0102).
   "-DQT_STYLE_IMAGES=toolbar-ext-|fusion_groupbox"
+  # Font formats the program's fonts (TrueType and CFF outlines, no Apple tables) never
+  # need, and HarfBuzz's own font functions, which Qt replaces (qtbase patch 0103).
+  -DQT_FREETYPE_OUTLINE_FONTS_ONLY=ON "-DQT_HARFBUZZ_DEFINES=HB_NO_AAT;HB_NO_OT_FONT"
 )
 [ "$(id -u)" -eq 0 ] || { echo "web-kit.sh: needs root" >&2; exit 2; }
 mkdir -p "$out"; out=$(cd "$out" && pwd)
