@@ -57,8 +57,13 @@ prepare_build WebAssembly --web web "it comes from ../shared/wasm-kit/, or scrip
 inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- env EMSDK="$kit/emsdk" \
              EM_CLOSURE_COMPILER="$out/closure/node_modules/.bin/google-closure-compiler" "$@"; }
 
-# What the kit holds, for the checks that need a newer one.
+# What the kit holds, for the checks that need a newer one. A build made with another kit
+# starts afresh (CMake keeps the kit's toolchain file in its cache).
 mkdir -p "$out"
+if [ "$(cat "$out/kit-path" 2>/dev/null)" != "$kit" ]; then
+  rm -rf "$out/build" "$out/bare-build"
+  echo "$kit" >"$out/kit-path"
+fi
 if [ -f "$kit/share/velnari-kit.txt" ]; then
   cp "$kit/share/velnari-kit.txt" "$out/kit.txt"
 else
