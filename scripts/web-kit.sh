@@ -41,7 +41,7 @@ cuts=(
   -DFEATURE_mimetype=OFF -DFEATURE_gestures=OFF
   # OpenGL: the page draws into 2D canvases (qtbase patch 0101 builds the platform plugin
   # without it); this also leaves out QRhi's GLES backend and WebGL in the glue.
-  -DFEATURE_opengles2=OFF -DFEATURE_opengl=OFF
+  -DINPUT_opengl=no -DFEATURE_opengles2=OFF -DFEATURE_opengl=OFF
   # Rich-text formats never read or written (Markdown, ODF), animated images, and the
   # BMP, PPM and XBM image formats.
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
