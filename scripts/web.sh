@@ -8,6 +8,9 @@
 # As root or a user with sudo, on Debian 12 or 13.
 #
 #   scripts/web.sh            build
+#   VELNARI_WEB_PROFILING=1 scripts/web.sh
+#                             build with the functions' names kept, for
+#                             tests/web/profile-startup.js
 #   scripts/web.sh serve [PORT]
 #                             serve build-web/dist/ on 127.0.0.1 (default port 8080)
 #   scripts/web.sh bench      build, and a bare Qt window with the same kit (build-web/bare/),
@@ -36,7 +39,8 @@ case ${1:-build} in
   *) echo "usage: web.sh [build | serve [PORT] | bench]" >&2; exit 2 ;;
 esac
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo VELNARI_WEB_KIT="${VELNARI_WEB_KIT:-}" VELNARI_WEB_KIT_SHA256="${VELNARI_WEB_KIT_SHA256:-}" "$0" "$@"
+  exec sudo VELNARI_WEB_KIT="${VELNARI_WEB_KIT:-}" VELNARI_WEB_KIT_SHA256="${VELNARI_WEB_KIT_SHA256:-}" \
+    VELNARI_WEB_PROFILING="${VELNARI_WEB_PROFILING:-}" "$0" "$@"
 fi
 
 kit_name=qt-6.8.2-wasm
@@ -88,7 +92,7 @@ fi
 step "Building velnari.wasm"
 mkdir -p "$out"
 inside "$kit/bin/qt-cmake" -S "$root" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DBUILD_TESTING=OFF -DJPEG_INCLUDE_DIR="$kit/include" -DJPEG_LIBRARY="$kit/lib/libjpeg.a" >/dev/null
+  -DBUILD_TESTING=OFF -DVELNARI_WEB_PROFILING="${VELNARI_WEB_PROFILING:-OFF}" -DJPEG_INCLUDE_DIR="$kit/include" -DJPEG_LIBRARY="$kit/lib/libjpeg.a" >/dev/null
 inside cmake --build "$out/build"
 
 step "The page"

@@ -94,7 +94,7 @@ def translations(qm):
 
 def program_texts(root):
     root = pathlib.Path(root)
-    files = sorted(root.glob("src/*.cpp")) + sorted(root.glob("src/*.h")) + [root / "resources/help.txt"]
+    files = sorted(root.glob("src/**/*.cpp")) + sorted(root.glob("src/**/*.h")) + [root / "resources/help.txt"]
     return [f.read_text(encoding="utf-8") for f in files]
 
 

@@ -12,7 +12,7 @@ set(web ${CMAKE_CURRENT_BINARY_DIR}/web)
 set(web_fonts ${web}/web-fonts/song.otf ${web}/web-fonts/hei.otf ${web}/web-fonts/kai.ttf
               ${web}/web-fonts/serif.ttf)
 set(web_qt_fonts ${web}/web-fonts/qt/DejaVuSans.ttf ${web}/web-fonts/qt/DejaVuSansMono.ttf)
-file(GLOB web_text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+file(GLOB_RECURSE web_text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
 
 add_custom_command(
     OUTPUT ${web}/charset.txt ${web}/charset-kai.txt ${web}/qtbase_cut.ts
@@ -63,10 +63,16 @@ qt_import_plugins(velnari EXCLUDE_BY_TYPE imageformats)
 # README, Size and start-up). The glue is shortened by the closure compiler, which
 # scripts/web.sh provides (EM_CLOSURE_COMPILER).
 target_link_options(velnari PRIVATE -O2 --closure 1)
+# A build for profiling the start (tests/web/profile-startup.js) keeps the functions' names.
+option(VELNARI_WEB_PROFILING "Keep function names in velnari.wasm, for profiling" OFF)
+if(VELNARI_WEB_PROFILING)
+    target_link_options(velnari PRIVATE --profiling-funcs)
+endif()
 # The program's own exceptions are caught as on the desktop (a handler's error shows in
 # the standard error box, TfrmMain::Connect): the program's code is built with emscripten's
 # exception catching, which Qt for WebAssembly leaves off. Qt's own code keeps it off, and
 # no exception ever crosses it.
-target_compile_options(velnari_core PRIVATE -fexceptions)
-target_compile_options(velnari PRIVATE -fexceptions)
+foreach(target velnari_engine velnari_desktop velnari_chart velnari_access velnari_window velnari)
+    target_compile_options(${target} PRIVATE -fexceptions)
+endforeach()
 target_link_options(velnari PRIVATE -fexceptions)

@@ -17,7 +17,10 @@ from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
 
 PID = int(sys.argv[1])
-BIRTHDAY = datetime.date(1985, 7, 20)
+# Born in January: a year step back from the year after the birth year then always moves
+# (for a person born later in the year than the tested month it stays where it is, without
+# a word, so the refusal would depend on the month the check runs in).
+BIRTHDAY = datetime.date(1985, 1, 20)
 MINIMUM = 50
 
 # Every named control of the main window as it starts, as a screen reader names it.

@@ -6,9 +6,10 @@
 # on a free port of 127.0.0.1 (brotli and gzip as a real server sends them), driven with
 # Playwright (tests/web/checks.js says what each check does, faults.js and monkey.js
 # what they add), in Chromium and then in Firefox ESR (over WebDriver BiDi); then on phones
-# and a tablet in Chromium's device emulation, by touch alone (tests/web/phone.js).
+# and a tablet in Chromium's device emulation, by touch alone (tests/web/phone.js, and
+# the gestures in tests/web/touch-gestures.js).
 # Screenshots go to build-web/shots/, Firefox's to build-web/shots/firefox/, the phones'
-# to build-web/shots/phone-*/.
+# to build-web/shots/phone-*/ and touch-*/.
 #   tests/web/check.sh [DIST]     DIST: the built page (default build-web/dist)
 #   VELNARI_WEB_BENCH=1 tests/web/check.sh    also runs the start-up benchmark after
 # Needs node with npm (the packages come from package-lock.json into tests/web/node_modules),
@@ -105,15 +106,18 @@ checks() {  # BROWSER
   fi
 }
 checks chromium
-# Phones and a tablet, by touch alone: Chromium's device emulation.
-echo "== chromium, phones and a tablet"
-rc=0
-(cd "$here" && timeout --kill-after=10 290 node phone.js "$url") || rc=$?
-if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
-  echo "check.sh: the phone checks took more than five minutes" >&2
-  echo "0 passed, 1 failed"
-fi
-[ "$rc" -eq 0 ] || status=$rc
+# Phones and a tablet, by touch alone: Chromium's device emulation; then the chart's and
+# the text views' gestures there (swipes, taps, holds, pinches).
+for touch in phone touch-gestures; do
+  echo "== chromium, phones and a tablet: $touch.js"
+  rc=0
+  (cd "$here" && timeout --kill-after=10 290 node "$touch.js" "$url") || rc=$?
+  if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+    echo "check.sh: $touch.js took more than five minutes" >&2
+    echo "0 passed, 1 failed"
+  fi
+  [ "$rc" -eq 0 ] || status=$rc
+done
 # Firefox keeps its caches and downloads under a home of its own for this run, not the
 # user's.
 export VELNARI_FIREFOX=$firefox

@@ -383,6 +383,32 @@ function runChecks(main) {
   });
 }
 
+// Runs `checks` ([name, run] pairs) one after another and prints a line for each: "ok"
+// with its time and what its run returned, if anything, or "FAILED" and why. Only the
+// checks whose names hold `only` run (all when it is empty); past `deadline` (a time) a
+// check fails unrun. `failed(name)` follows each failure, `after()` each check. Prints
+// "N passed, N failed" and returns the count of failures.
+async function runCheckList(checks, { only, deadline, failed: onFailure = async () => {}, after = async () => {} }) {
+  let passed = 0, failed = 0;
+  for (const [name, run] of checks.filter(([name]) => !only || name.includes(only))) {
+    const started = Date.now();
+    try {
+      if (Date.now() > deadline)
+        throw new Error('not run: out of time');
+      const said = await run();
+      ++passed;
+      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)${said ? `: ${said}` : ''}`);
+    } catch (e) {
+      ++failed;
+      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
+      await onFailure(name);
+    }
+    await after();
+  }
+  console.log(`${passed} passed, ${failed} failed`);
+  return failed;
+}
+
 async function screenshot(page, file) {
   const png = await page.screenshot(file ? { path: file } : {});
   const image = PNG.sync.read(png);
@@ -534,7 +560,7 @@ module.exports = {
   kitOf, kitLacks,
   assert, root, browserName, shots, launch, launchProfile, serve, openPage, newWatchedPage, download, qtWindows, until, waitForWindow,
   waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, backToPage, pointerMoveTime,
-  quickestPointerMove, wrongCanvases, keepFailureShot, runChecks, MAIN_TITLE, GREETING_TITLE, Layout,
+  quickestPointerMove, wrongCanvases, keepFailureShot, runChecks, runCheckList, MAIN_TITLE, GREETING_TITLE, Layout,
   Colours, Curves, screenshot, decodePng, countColour, countColourful, distinctColours, differingPixels, differingText,
   waitForPicture, expectCurves, waitForCurve, dayNumber, dateOfDayNumber, rhythmOfAge,
   LOAD_TIMEOUT, STEP_TIMEOUT,

@@ -15,7 +15,7 @@ const path = require('node:path');
 const {
   assert, shots, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting,
   MAIN_TITLE, GREETING_TITLE, STEP_TIMEOUT, screenshot, differingPixels, distinctColours, waitForPicture, newWatchedPage,
-  keepFailureShot, runChecks,
+  keepFailureShot, runChecks, runCheckList,
 } = require('./lib');
 
 const url = process.argv[2];
@@ -471,28 +471,16 @@ async function main() {
     const errors = pages.flatMap(page => page.velnariErrors);
     assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
   }]);
-  let passed = 0, failed = 0;
-  const only = process.env.VELNARI_PHONE_ONLY;
-  for (const [name, run] of checks.filter(([name]) => !only || name.includes(only))) {
-    const started = Date.now();
-    try {
-      if (Date.now() > deadline)
-        throw new Error('not run: out of time');
-      await run();
-      ++passed;
-      console.log(`ok      ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-    } catch (e) {
-      ++failed;
-      console.log(`FAILED  ${name}: ${e.message.split('\n').join('\n        ')}`);
-      await keepFailureShot(pages.filter(p => !p.isClosed()).pop(), `phone-${name}`);
-    }
-    for (const page of pages)
-      if (!page.isClosed())
-        await page.context().close().catch(() => {});
-  }
+  const failed = await runCheckList(checks, {
+    only: process.env.VELNARI_PHONE_ONLY, deadline,
+    failed: name => keepFailureShot(pages.filter(p => !p.isClosed()).pop(), `phone-${name}`),
+    after: () => Promise.all(pages.filter(page => !page.isClosed()).map(page => page.context().close().catch(() => {}))),
+  });
   await browser.close();
-  console.log(`${passed} passed, ${failed} failed`);
   return failed === 0 ? 0 : 1;
 }
 
-runChecks(main);
+// touch-gestures.js uses the same page and fingers.
+module.exports = { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot };
+if (require.main === module)
+  runChecks(main);

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
+//
+// The browser: the program's widgets as the page's checks measure them. A check cannot
+// see Qt's widgets in the page (they are pixels on a canvas); this answers with each shown
+// widget's class, name, text and place in page pixels, which Qt's screen puts at 0,0.
+#include "desktop_webprobe.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointF>
+#include <QVariant>
+#include <QWidget>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+namespace {
+
+QString TextOf(const QWidget *widget)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    return {};
+}
+
+// What a check reads of a widget beyond its place: a scroll bar's value and maximum, the
+// text selected in a text view, and the days a widget shows where it tells them (the
+// chart's `daysShown` property: first and last).
+void AddState(const QWidget *widget, QJsonObject &entry)
+{
+    if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget)) {
+        entry.insert(QStringLiteral("value"), slider->value());
+        entry.insert(QStringLiteral("maximum"), slider->maximum());
+    } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(widget)) {
+        entry.insert(QStringLiteral("selected"), text->textCursor().selectedText());
+    } else if (const QVariant days = widget->property("daysShown"); days.isValid()) {
+        const QPointF range = days.toPointF();
+        entry.insert(QStringLiteral("days"), QJsonArray{range.x(), range.y()});
+    }
+}
+
+// [{ name, class, text, x, y, width, height, enabled, focus, window, checked, items, and
+// value, maximum, selected or days where AddState has them }], the shown widgets of every
+// shown window, as JSON; a menu's items are its commands.
+std::string Widgets()
+{
+    QJsonArray all;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets.prepend(window);
+        for (const QWidget *widget : widgets) {
+            if (!widget->isVisible())
+                continue;
+            const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+            const auto *button = qobject_cast<const QAbstractButton *>(widget);
+            QJsonArray items;  // a menu's commands and their places
+            if (const auto *menu = qobject_cast<const QMenu *>(widget)) {
+                for (QAction *action : menu->actions()) {
+                    const QRect place = menu->actionGeometry(action).translated(at);
+                    items.append(QJsonObject{{QStringLiteral("text"), action->text()},
+                                             {QStringLiteral("enabled"), action->isEnabled()},
+                                             {QStringLiteral("x"), place.x()}, {QStringLiteral("y"), place.y()},
+                                             {QStringLiteral("width"), place.width()},
+                                             {QStringLiteral("height"), place.height()}});
+                }
+            }
+            QJsonObject entry{
+                {QStringLiteral("name"), widget->objectName()},
+                {QStringLiteral("class"), QString::fromLatin1(widget->metaObject()->className())},
+                {QStringLiteral("text"), TextOf(widget)},
+                {QStringLiteral("x"), at.x()}, {QStringLiteral("y"), at.y()},
+                {QStringLiteral("width"), widget->width()}, {QStringLiteral("height"), widget->height()},
+                {QStringLiteral("enabled"), widget->isEnabled()},
+                {QStringLiteral("focus"), widget->hasFocus()},
+                {QStringLiteral("window"), window->windowTitle()},
+                {QStringLiteral("checked"), button && button->isChecked()},
+                {QStringLiteral("items"), items},
+            };
+            AddState(widget, entry);
+            all.append(entry);
+        }
+    }
+    return QJsonDocument(all).toJson(QJsonDocument::Compact).toStdString();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(velnari_widget_probe)
+{
+    emscripten::function("velnariWidgetList", &Widgets);
+}
+
+namespace Desktop {
+
+void InstallWidgetProbe()
+{
+    using emscripten::val;
+    val window = val::global("window");
+    if (!window["velnariTestHooks"].as<bool>())
+        return;
+    // The page's checks call it by this name; the function itself lives on the module.
+    window.set("velnariWidgets", val::module_property("velnariWidgetList"));
+}
+
+} // namespace Desktop

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2001-2026 The Velnari developers
+//
+// The gestures a phone's user makes, by touch alone in Chromium's device emulation (the
+// page and fingers of phone.js), at the sizes of SIZES: a swipe scrolls the result list
+// and Help and runs on after the lift, selecting nothing; a tap on the chart shows the
+// day's tip until the next tap; a finger held still opens the chart's menu while it is
+// down, and its lift runs no command; two fingers spread or closed zoom the curves in and
+// out, moved together they move them. Run by check.sh:
+//   node touch-gestures.js URL
+// Screenshots go to build-web/shots/touch-WxH@S/. Prints one line a check and, last,
+// "N passed, N failed"; exits non-zero on any failure.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const { assert, shots, launch, until, qtWindows, waitForWindow, keepFailureShot, runChecks, runCheckList } = require('./lib');
+const { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot } = require('./phone');
+
+const url = process.argv[2];
+const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
+
+// [width, height, device pixel ratio] in CSS pixels: phones upright and across, a tablet.
+const SIZES = [[390, 844, 3], [360, 640, 2], [640, 360, 2], [844, 390, 3], [820, 1180, 2]];
+// How long a finger is held still for the menu at most: phones answer within about half a
+// second (the time taken is printed); the rest is for the page on a busy machine.
+const HOLD_ANSWER = 3000;
+
+// ---- fingers through the DevTools protocol ------------------------------------------
+
+async function touch(page, type, points) {
+  if (!page.velnariTouch)
+    page.velnariTouch = await page.context().newCDPSession(page);
+  await page.velnariTouch.send('Input.dispatchTouchEvent',
+    { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+}
+
+// The plot of the chart, about: inside its axes' labels.
+async function plotOf(page) {
+  const chart = await widget(page, 'Chart1');
+  const plot = { x: chart.x + 60, y: chart.y + 40, width: chart.width - 80, height: chart.height - 90 };
+  return (fx, fy) => [plot.x + plot.width * fx, plot.y + plot.height * fy];
+}
+
+async function chartDays(page) {
+  const { days } = await widget(page, 'Chart1');
+  assert.ok(Array.isArray(days), 'the chart tells no days');
+  return days;
+}
+
+// The tip shown, if any: the tooltip window's text.
+async function tipOf(page) {
+  const tip = (await widgets(page)).find(w => w.class === 'QTipLabel');
+  return tip || null;
+}
+
+// ---- one page a size, set up by taps; a failed check leaves a fresh page to the next --
+
+function session(browser, size, pages) {
+  let page = null;
+  return {
+    async page() {
+      if (page && !page.isClosed())
+        return page;
+      page = await openPhone(browser, size);
+      pages.push(page);
+      await loadPastGreeting(page);
+      // A run of the birthday the picker offers: the gestures need no date entry.
+      await tap(page, 'SpeedBnNew');
+      await waitForWidget(page, 'PanelLR');
+      await tap(page, 'BnCeShi');
+      await waitForWidget(page, 'PanelLR', false);
+      return page;
+    },
+    drop() {
+      if (page && !page.isClosed())
+        page.context().close().catch(() => {});
+      page = null;
+    },
+    folder: (() => {
+      const folder = path.join(shots, `touch-${size[0]}x${size[1]}@${size[2]}`);
+      fs.rmSync(folder, { recursive: true, force: true });
+      fs.mkdirSync(folder, { recursive: true });
+      return folder;
+    })(),
+  };
+}
+
+// ---- the checks -----------------------------------------------------------------------
+
+async function tapShowsTip(s, first) {
+  const page = await s.page();
+  const at = await plotOf(page);
+  assert.equal(await tipOf(page), null, 'a tip before any tap');
+  const place = at(0.3, 0.5);
+  await page.touchscreen.tap(...place);
+  const tip = await until('the day\'s tip after a tap', () => tipOf(page));
+  assert.match(tip.text, /^\d{4}-\d{1,2}-\d{1,2}\n/, `the tip: ${JSON.stringify(tip.text)}`);
+  assert.ok(Math.abs(tip.x - place[0]) < 60 && Math.abs(tip.y - place[1]) < 60,
+    `the tip at ${tip.x},${tip.y}, the tap at ${place}`);
+  await keepShot(page, s.folder, '01-tip.png');
+  // It stays past a tooltip's own time (ten seconds); once is enough.
+  if (first) {
+    await page.waitForTimeout(11000);
+    assert.ok(await tipOf(page), 'the tip went before the next tap');
+  }
+  // The next tap, a way along: that day's tip.
+  await page.touchscreen.tap(...at(0.7, 0.5));
+  await until('the tip of the day tapped next', async () => {
+    const next = await tipOf(page);
+    return next && next.text !== tip.text && /^\d{4}-/.test(next.text);
+  });
+  // A drag leaves no tip.
+  await drag(page, [[at(0.8, 0.5), at(0.3, 0.5)]]);
+  await until('the tip to go with a drag', async () => !(await tipOf(page)));
+}
+
+async function pinchZooms(s) {
+  const page = await s.page();
+  const at = await plotOf(page);
+  const [min, max] = await chartDays(page);
+  const span = ([a, b]) => b - a;
+  // Spread: in.
+  await drag(page, [[at(0.4, 0.5), at(0.1, 0.5)], [at(0.6, 0.5), at(0.9, 0.5)]]);
+  const zoomed = await until('the spread to zoom in', async () => {
+    const days = await chartDays(page);
+    return span(days) < (max - min) / 2 && days;
+  }, 5000);
+  await keepShot(page, s.folder, '02-pinched.png');
+  // Closed: out as far as the full view.
+  await drag(page, [[at(0.1, 0.5), at(0.45, 0.5)], [at(0.9, 0.5), at(0.55, 0.5)]]);
+  await until(`the closing to zoom out to ${min}..${max} (zoomed ${zoomed})`, async () => {
+    const days = await chartDays(page);
+    return days[0] === min && days[1] === max;
+  }, 5000);
+  // Moved together: the same span, later days.
+  await drag(page, [[at(0.6, 0.4), at(0.3, 0.4)], [at(0.6, 0.7), at(0.3, 0.7)]]);
+  const moved = await until('two fingers together to move the curves', async () => {
+    const days = await chartDays(page);
+    return days[0] > min + 1 && days;
+  }, 5000);
+  assert.ok(Math.abs(span(moved) - (max - min)) < 0.01, `moving zoomed: ${moved} from ${min}..${max}`);
+  // One finger to the left: the full view.
+  await drag(page, [[at(0.6, 0.5), at(0.2, 0.5)]]);
+  await until('the full view again', async () => {
+    const days = await chartDays(page);
+    return days[0] === min && days[1] === max;
+  });
+}
+
+async function longPress(s) {
+  const page = await s.page();
+  const at = await plotOf(page);
+  const place = at(0.5, 0.5);
+  await touch(page, 'touchStart', [place]);
+  const down = Date.now();
+  let menu;
+  try {
+    menu = await until('the menu while the finger is down', async () =>
+      (await widgets(page)).find(w => w.class === 'QMenu'), HOLD_ANSWER, 50);
+  } finally {
+    await touch(page, 'touchEnd', []);
+  }
+  const answered = Date.now() - down;
+  await keepShot(page, s.folder, '03-held.png');
+  // The lift under the menu ran none of its commands: the menu stays, no box opens.
+  await page.waitForTimeout(600);
+  const shown = await widgets(page);
+  assert.ok(shown.some(w => w.class === 'QMenu'), 'the lift closed the menu');
+  assert.ok(!(await qtWindows(page)).some(w => /保存|打印/.test(w.title)), 'the lift ran a command');
+  const save = menu.items.find(item => item.text.replace(/&/g, '').startsWith('保存图表'));
+  assert.ok(save, `no save command in the menu: ${menu.items.map(i => i.text).join(', ')}`);
+  // A tap on a command runs it.
+  await page.touchscreen.tap(save.x + save.width / 2, save.y + save.height / 2);
+  await waitForWindow(page, '保存图表');
+  const cancel = (await widgets(page)).find(w => w.window === '保存图表' && w.class === 'QPushButton' && w.text.includes('取消'));
+  assert.ok(cancel, 'the save box has no 取消');
+  await tap(page, cancel);
+  await until('the save box to close', async () => !(await qtWindows(page)).some(w => w.title === '保存图表'));
+  return `menu ${answered} ms after the finger came down`;
+}
+
+// A quick swipe up over the text view `memo` (a widget of the probe): the value of its
+// upright scroll bar when the finger is lifted and where the text comes to rest.
+async function swipeUp(page, memo) {
+  const bar = () => widgets(page).then(all => all.find(w => w.class === 'QScrollBar' && w.height > w.width &&
+    w.window === memo.window && w.x >= memo.x && w.x + w.width <= memo.x + memo.width + 1 &&
+    w.y >= memo.y - 1 && w.y + w.height <= memo.y + memo.height + 1));
+  const before = await bar();
+  assert.ok(before, 'no upright scroll bar in the text');
+  assert.ok(before.maximum > 0, 'too little text to scroll');
+  assert.equal(before.value, 0, 'the text is scrolled already');
+  const x = memo.x + (memo.width - before.width) / 2;
+  const from = memo.y + memo.height * 0.8, to = memo.y + memo.height * 0.3;
+  await drag(page, [[[x, from], [x, to]]], 0, 12);
+  const lifted = (await bar()).value;
+  let rest = lifted;
+  await until('the text to come to rest', async () => {
+    const now = (await bar()).value;
+    const still = now === rest;
+    rest = now;
+    return still && now !== lifted;
+  }, 5000, 300).catch(() => {});
+  return { lifted, rest, maximum: before.maximum };
+}
+
+async function assertScrolled(page, name, window, scrolled) {
+  const { lifted, rest, maximum } = scrolled;
+  const memo = (await widgets(page)).find(w => w.name === 'Memo' && w.window === window);
+  const faults = [];
+  if (!(lifted > 0))
+    faults.push(`the swipe did not scroll ${name} (${lifted} of ${maximum})`);
+  else if (!(rest > lifted))
+    faults.push(`${name} stopped with the finger (${lifted}, at rest ${rest} of ${maximum})`);
+  if (memo.selected !== '')
+    faults.push(`the swipe selected ${JSON.stringify(memo.selected.slice(0, 30))}…`);
+  assert.ok(faults.length === 0, faults.join('; '));
+  return `${name}: ${lifted} lines at the lift, ${rest} at rest`;
+}
+
+async function swipeList(s) {
+  const page = await s.page();
+  await tap(page, 'SpeedBnNew');
+  await waitForWidget(page, 'PanelLR');
+  await tap(page, 'SpeedBnDingZhi');
+  // Every day of the month listed: its 综合 is at least -99, typed on the phone's keyboard
+  // over the value the run left.
+  const box = await until('综合（1）\'s box to be enabled', async () =>
+    (await widgets(page)).find(w => w.name === 'EdZongHe1' && w.enabled));
+  await tap(page, box);
+  await until('the box to take the typing', async () => (await widget(page, 'EdZongHe1')).focus);
+  await page.keyboard.press('End');
+  for (let k = 0; k < 5; ++k)
+    await page.keyboard.press('Backspace');
+  await page.keyboard.type('-99');
+  await until('the box to read -99', async () => (await widget(page, 'EdZongHe1')).text === '-99');
+  await tap(page, 'BnCeShi');
+  await waitForWidget(page, 'PanelMemo');
+  const main = (await qtWindows(page))[0].title;
+  const memo = (await widgets(page)).find(w => w.name === 'Memo' && w.window === main);
+  const scrolled = await swipeUp(page, memo);
+  await keepShot(page, s.folder, '04-list-swiped.png');
+  const said = await assertScrolled(page, 'the list', main, scrolled);
+  await tap(page, 'Button3');
+  await waitForWidget(page, 'PanelMemo', false);
+  return said;
+}
+
+async function swipeHelp(s) {
+  const page = await s.page();
+  await tap(page, 'SpeedBnHelp');
+  const help = await until('Help', async () => (await qtWindows(page)).find(w => w.title.includes('帮助')));
+  const memo = (await widgets(page)).find(w => w.name === 'Memo' && w.window === help.title);
+  assert.ok(memo, 'Help shows no text');
+  const scrolled = await swipeUp(page, memo);
+  await keepShot(page, s.folder, '05-help-swiped.png');
+  const said = await assertScrolled(page, 'Help', help.title, scrolled);
+  s.drop();  // Help's own close is another check's
+  return said;
+}
+
+async function main() {
+  if (!url) {
+    console.error('usage: node touch-gestures.js URL');
+    return 2;
+  }
+  const browser = await launch();
+  const pages = [];
+  const checks = [];
+  SIZES.forEach((size, k) => {
+    const name = `${size[0]}x${size[1]}@${size[2]}`;
+    let s;
+    const on = (tag, run) => async () => {
+      const current = s = s || session(browser, size, pages);
+      try {
+        return await run(current);
+      } catch (e) {
+        await keepFailureShot(pages.filter(p => !p.isClosed()).pop(), `touch-${name}-${tag}`);
+        current.drop();
+        throw e;
+      }
+    };
+    checks.push([`${name}: a tap on the chart shows the day's tip until the next tap`, on('tip', x => tapShowsTip(x, k === 0))]);
+    checks.push([`${name}: two fingers spread zoom in, closed zoom out, together move`, on('pinch', pinchZooms)]);
+    checks.push([`${name}: a finger held still opens the menu while down, its lift runs nothing`, on('hold', longPress)]);
+    checks.push([`${name}: a swipe scrolls the result list on past the lift, selecting nothing`, on('list', swipeList)]);
+    checks.push([`${name}: a swipe scrolls Help on past the lift, selecting nothing`, on('help', async x => {
+      try {
+        return await swipeHelp(x);
+      } finally {
+        x.drop();
+        s = null;
+      }
+    })]);
+  });
+  checks.push(['no uncaught error and no console error in all the above', async () => {
+    const errors = pages.flatMap(page => page.velnariErrors);
+    assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
+  }]);
+  const failed = await runCheckList(checks, { only: process.env.VELNARI_TOUCH_ONLY, deadline });
+  for (const page of pages)
+    if (!page.isClosed())
+      await page.context().close().catch(() => {});
+  await browser.close();
+  return failed === 0 ? 0 : 1;
+}
+
+runChecks(main);
