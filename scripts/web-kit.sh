@@ -32,13 +32,13 @@ jobs=${KIT_JOBS:-$(nproc)}
 # set-up panel's look), the date editor with the calendar widget and table view it needs,
 # the PDF writer (printing), the input dialog (the save box's choice), the HTML parser
 # and regular expressions (Qt Charts sets its axis labels as HTML and reads their format
-# with one), accessibility, drag and drop, tablet events.
+# with one), gestures and kinetic scrolling (a finger scrolls the list and Help through
+# QScroller), accessibility, drag and drop, tablet events.
 cuts=(
   # Calendars other than the Gregorian, and their month names in every language.
   -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
-  # The MIME database (nothing asks it: the icons are named by their suffix) and gestures
-  # (the chart reads touches itself).
-  -DFEATURE_mimetype=OFF -DFEATURE_gestures=OFF
+  # The MIME database (nothing asks it: the icons are named by their suffix).
+  -DFEATURE_mimetype=OFF
   # OpenGL: the page draws into 2D canvases (qtbase patch 0101 builds the platform plugin
   # without it); this also leaves out QRhi's GLES backend and WebGL in the glue.
   -DINPUT_opengl=no -DFEATURE_opengles2=OFF -DFEATURE_opengl=OFF
@@ -56,7 +56,7 @@ cuts=(
   -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF -DFEATURE_undoview=OFF
   -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_treewidget=OFF
   -DFEATURE_tablewidget=OFF -DFEATURE_listwidget=OFF -DFEATURE_textbrowser=OFF
-  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_whatsthis=OFF -DFEATURE_scroller=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_whatsthis=OFF
   # Views and helpers only those widgets and dialogs used: the tree view, completion, the
   # file system model, tab bars.
   -DFEATURE_treeview=OFF -DFEATURE_completer=OFF -DFEATURE_fscompleter=OFF
