@@ -16,7 +16,7 @@ unpacked_kit() {
   local pack=$1 sha256s=$2 name=$3 hint=$4 sum kit tmp
   [ -f "$pack" ] || die "no Qt kit at $pack: $hint"
   sum=$(sha256sum "$pack" | cut -d' ' -f1)
-  [[ " $sha256s " = *" $sum "* ]] || die "$pack has SHA-256 $sum, none of the pinned $sha256s"
+  [[ " $(echo $sha256s) " = *" $sum "* ]] || die "$pack has SHA-256 $sum, none of the pinned $(echo $sha256s)"
   kit=$kit_cache/kit-$sum/$name
   if [ ! -d "$kit" ]; then
     mkdir -p "$kit_cache"

@@ -45,7 +45,8 @@ fi
 
 kit_name=qt-6.8.2-wasm
 # The first kit (../shared/wasm-kit/, revision 1), and the one web-kit.sh builds now.
-kit_sha256="0f6cfbe95915b727c5b500641e7dc8b977a2f4df4547931b1f86717d3a667941 ${VELNARI_WEB_KIT_SHA256:-}"
+kit_sha256="0f6cfbe95915b727c5b500641e7dc8b977a2f4df4547931b1f86717d3a667941
+            c2670a72fadd24de49e68c9b42d1f04abe86168ff1ccdf4554cafcda766774d8 ${VELNARI_WEB_KIT_SHA256:-}"
 kit_pack=${VELNARI_WEB_KIT:-$root/../shared/wasm-kit/qt-6.8.2-wasm-singlethread.tar.xz}
 # What the build system holds; a change of the list makes a new system. The fonts are cut
 # down to the program's characters, and Qt's Chinese for its standard buttons and menus
