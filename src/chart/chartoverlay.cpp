@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -147,7 +148,8 @@ void ChartOverlay::LayOutToday(const QRectF &area)
     m_todayLine->setLine(x, area.top(), x, area.bottom());
     // Under the month names in the year span; beside the line, inside the plot.
     const QRectF text = m_todayLabel->boundingRect();
-    const qreal top = area.top() + 2 + (m_period.YearSpan ? text.height() : 0);
+    const qreal top = m_namesAbove ? area.top() - 1 - NameLine()
+                                   : area.top() + 2 + (m_period.YearSpan ? text.height() : 0);
     const qreal left = x + 3 + text.width() <= area.right() ? x + 3 : x - 3 - text.width();
     m_todayLabel->setPos(left, top);
 }
@@ -182,8 +184,30 @@ void ChartOverlay::LayOutMonths(const QRectF &area)
         const bool nameShown = to - from >= width + 4;
         name->setVisible(nameShown);
         if (nameShown)
-            name->setPos((from + to - width) / 2, area.top() + 2);
+            name->setPos((from + to - width) / 2, m_namesAbove ? area.top() - 1 - 2 * NameLine() : area.top() + 2);
     }
+}
+
+void ChartOverlay::SetNamesAbove(bool above)
+{
+    if (m_namesAbove == above)
+        return;
+    m_namesAbove = above;
+    Relayout();
+}
+
+int ChartOverlay::NamesHeight() const
+{
+    if (!m_namesAbove)
+        return 0;
+    return int(std::ceil((m_period.YearSpan ? 2 : 1) * NameLine())) + 2;
+}
+
+qreal ChartOverlay::NameLine() const
+{
+    if (m_todayLabel)
+        return m_todayLabel->boundingRect().height();
+    return m_days ? QFontMetricsF(m_days->labelsFont()).height() : 0;
 }
 
 void ChartOverlay::ShowZoomRect(const QRectF &rect)

@@ -38,6 +38,13 @@ public:
     // Lays the today and month marks out for the view in force (after a zoom, scroll
     // or resize).
     void Relayout();
+    // Where the names of the marks (今天, the months) go: inside the plot at its top,
+    // under the curves (the design), or in lines above the plot that the chart's margin
+    // keeps free (on a small screen, where the curves would hide them).
+    void SetNamesAbove(bool above);
+    // The room the names need above the plot for the period in force: a line for 今天,
+    // and a line more for the month names of a year; 0 when they lie inside the plot.
+    int NamesHeight() const;
 
     // The zoom rectangle, given in chart coordinates; it is drawn inside the plot.
     void ShowZoomRect(const QRectF &rect);
@@ -66,11 +73,13 @@ private:
     void SetMarksFont();
     void LayOutToday(const QRectF &area);
     void LayOutMonths(const QRectF &area);
+    qreal NameLine() const;  // the height of a line of the names
 
     QChart *m_chart;
     QValueAxis *m_days = nullptr;
     ChartPeriod m_period;
     int m_guideDay = -1;
+    bool m_namesAbove = false;
     QGraphicsRectItem *m_zoomRect = nullptr;
     QGraphicsLineItem *m_guide = nullptr;
     QGraphicsLineItem *m_todayLine = nullptr;

@@ -45,6 +45,7 @@ public:
     void SetPeriod(const ChartPeriod &period);
     const ChartOverlay &Overlay() const { return *m_overlay; }
     QPointF DaysShown() const;
+    ChartOverlay &Overlay() { return *m_overlay; }
     const ZoomAxes &Axes() const { return *m_axes; }
 
 signals:

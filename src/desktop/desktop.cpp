@@ -7,10 +7,8 @@
 // each platform's own, in the file the build picks for it (see desktop_platform.h).
 #include "desktop.h"
 
-#include "compactlayout.h"
 #include "desktop_platform.h"
 
-#include <QAbstractButton>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -57,12 +55,7 @@ void ShowMessage(QWidget *parent, const QString &text, const std::function<void(
             then();
         return;
     }
-    auto *box = new QMessageBox(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, parent);
-    if (TouchScreen()) {
-        for (QAbstractButton *button : box->buttons())
-            button->setMinimumSize(CompactLayout::FingerSize, CompactLayout::FingerSize);
-    }
-    Platform::RunModal(box, then);
+    Platform::RunModal(new QMessageBox(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, parent), then);
 }
 
 void ShowModal(QDialog *dialog)

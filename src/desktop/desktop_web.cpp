@@ -13,6 +13,7 @@
 #include "desktop_platform.h"
 
 #include "contextmenus.h"
+#include "desktop_webaccess.h"
 #include "textdragblock.h"
 
 #include <QApplication>
@@ -126,6 +127,8 @@ void AskSaveFileName(QWidget *parent, const SaveRequest &request,
     dialog->setLabelText(QStringLiteral("保存类型："));
     dialog->setComboBoxItems(request.filters);
     dialog->setComboBoxEditable(false);
+    // By touch the types are a list of rows to tap, rather than a list to open first.
+    dialog->setOption(QInputDialog::UseListViewForComboBoxItems, TouchScreen());
     dialog->setTextValue(request.selectedFilter.isEmpty() ? request.filters.constFirst() : request.selectedFilter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -150,11 +153,13 @@ void LoadFaces()
 }
 
 // Qt's context menus that would wait open with popup(), and a drag of selected text (Help,
-// the result list), which would start QDrag::exec and wait for the drop, never starts.
+// the result list), which would start QDrag::exec and wait for the drop, never starts. The
+// screen reader's mirror of the windows starts with the event loop.
 void PrepareInput(QApplication *app)
 {
     app->installEventFilter(new ContextMenus::PopupFilter(app));
     app->installEventFilter(new TextDragBlock(app));
+    StartScreenReaderMirror();
 }
 
 bool SaveFile(const QString &path, const QByteArray &data, QString *)

@@ -51,8 +51,9 @@ Typing TypingOf(QObject *object)
 
 // Qt's text box is the text input it adds to the page's body. The box is told whether it
 // may keep the focus; when it takes it while it may not (Qt focuses it now and then on a
-// tap whatever was tapped), the focus goes back to the program's active window, and the
-// box asks for no keyboard meanwhile.
+// tap whatever was tapped), the focus goes back to the program's active window (to the
+// focused control's element of the screen reader's mirror, velnari-page.js), and the box
+// asks for no keyboard meanwhile.
 EM_JS(void, SetTextBoxTyping, (bool takes, const char *mode), {
     const page = Module['velnariTyping'] || (Module['velnariTyping'] = { takes: false });
     const box = () => [...document.body.children].find(e => e.tagName === 'INPUT' && e.type === 'text');
@@ -63,6 +64,9 @@ EM_JS(void, SetTextBoxTyping, (bool takes, const char *mode), {
         return active && active.querySelector('canvas');
     };
     const giveBack = () => {
+        // With the screen reader's mirror, the focused control's element has it.
+        if (window['velnariAccess'] && window['velnariAccess']['focusCurrent']())
+            return;
         const target = canvas();
         if (target)
             target.focus({ 'preventScroll': true });

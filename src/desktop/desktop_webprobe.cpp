@@ -7,6 +7,7 @@
 #include "desktop_webprobe.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,8 @@ QString TextOf(const QWidget *widget)
         return label->text();
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
         return edit->text();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
+        return memo->toPlainText();
     return {};
 }
 
@@ -55,7 +58,7 @@ void AddState(const QWidget *widget, QJsonObject &entry)
 
 // [{ name, class, text, x, y, width, height, enabled, focus, window, checked, items, and
 // value, maximum, selected or days where AddState has them }], the shown widgets of every
-// shown window, as JSON; a menu's items are its commands.
+// shown window, as JSON; a menu's items are its commands, a list's its rows.
 std::string Widgets()
 {
     QJsonArray all;
@@ -69,7 +72,18 @@ std::string Widgets()
                 continue;
             const QPoint at = widget->mapToGlobal(QPoint(0, 0));
             const auto *button = qobject_cast<const QAbstractButton *>(widget);
-            QJsonArray items;  // a menu's commands and their places
+            QJsonArray items;  // a menu's commands, a list's rows, and their places
+            if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
+                const QPoint origin = view->viewport()->mapToGlobal(QPoint(0, 0));
+                for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                    const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+                    const QRect place = view->visualRect(index).translated(origin);
+                    items.append(QJsonObject{{QStringLiteral("text"), index.data().toString()},
+                                             {QStringLiteral("x"), place.x()}, {QStringLiteral("y"), place.y()},
+                                             {QStringLiteral("width"), place.width()},
+                                             {QStringLiteral("height"), place.height()}});
+                }
+            }
             if (const auto *menu = qobject_cast<const QMenu *>(widget)) {
                 for (QAction *action : menu->actions()) {
                     const QRect place = menu->actionGeometry(action).translated(at);

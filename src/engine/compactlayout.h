@@ -14,9 +14,9 @@ namespace CompactLayout {
 // The main window's inside at its design size; at and above it, with a mouse, the design
 // arrangement stands.
 constexpr QSize DesignSize(790, 443);
-// The smallest window the arrangement is made for (a small phone held upright has 360
-// across, a phone held across about 390 down).
-constexpr QSize SmallestSize(360, 390);
+// The smallest window the arrangement is made for (a small phone has 360 across held
+// upright and 360 down held across).
+constexpr QSize SmallestSize(360, 360);
 // Least width and height of a control a finger must hit, on a touch screen.
 constexpr int FingerSize = 40;
 

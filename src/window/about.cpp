@@ -2,6 +2,7 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #include "about.h"
 
+#include "compactlayout.h"
 #include "desktop.h"
 #include "jpegimage.h"
 #include "look.h"
@@ -88,6 +89,26 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &picture)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(224, 160, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    if (Desktop::TouchScreen())
+        ArrangeForFinger();
+}
+
+void TfrmAbout::ArrangeForFinger()
+{
+    // The links a finger's height, one below the other, and what lies below them moved
+    // down as far; the window grows by as much. The button a finger's size.
+    constexpr int finger = CompactLayout::FingerSize;
+    const int linksTop = Label3->geometry().bottom() + 3;
+    Label5->setGeometry(Label5->x(), linksTop, Label5->width(), finger);
+    Label6->setGeometry(Label6->x(), linksTop + finger, Label6->width(), finger);
+    const int shift = Label6->geometry().bottom() + 4 - Label7->y();
+    for (QWidget *below : std::initializer_list<QWidget *>{Label7, Label4, Button1})
+        below->move(below->x(), below->y() + shift);
+    // The button grown about its middle.
+    const QRect button = Button1->geometry();
+    const QSize grown = CompactLayout::ForFinger(button.size(), true);
+    Button1->setGeometry(QRect(button.center() - QPoint(grown.width() / 2, grown.height() / 2), grown));
+    setFixedSize(width(), height() + shift);
 }
 
 QByteArray TfrmAbout::PictureBytes()

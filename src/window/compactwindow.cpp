@@ -2,6 +2,7 @@
 // Copyright (C) 2001-2026 The Velnari developers
 #include "compactwindow.h"
 
+#include "chartoverlay.h"
 #include "chartview.h"
 #include "compactlayout.h"
 #include "desktop.h"
@@ -11,18 +12,16 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -40,6 +39,9 @@ constexpr int SectionGap = 6;  // between the set-up panel's parts
 const QMargins DesignChartMargins(8, 40, 8, 4);
 // The status bar keeps 3 px above its panes; a pane's line is 16 px high at the design.
 constexpr int StatusBarTop = 3;
+// Below the panes on a small screen, so that the sunken hint pane's lower edge shows
+// above the screen's edge.
+constexpr int StatusBarBottom = 3;
 constexpr int StatusLine = 16;
 // Width of the design's hint pane, which shows every hint on one line.
 constexpr int HintPaneWidth = 470;
@@ -62,13 +64,16 @@ CompactWindow::CompactWindow(TfrmMain &window)
     w.installEventFilter(this);
     w.Chart1->installEventFilter(this);
     w.StatusPanels[0]->parentWidget()->installEventFilter(this);
+    WatchDialogs();
 }
 
 bool CompactWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize) {
-        if (watched == &w)
+        if (watched == &w) {
             ArrangeWindow();
+            FitDialogs();
+        }
         else if (watched == w.Chart1)
             ArrangeChart();
         else if (m_compact)
@@ -102,9 +107,12 @@ void CompactWindow::ArrangeChart()
     const int bandBottom = std::max(legendBottom, w.PanelGG->isVisible() ? ArrangeBanner(1) : 0);
     Place(w.PanelGG, QRect(1, 1, w.Chart1->width() - 2, bandBottom));
     // The plot begins below the band, as it does below the design's legend row (46 px high
-    // with the chart's margin of 40).
+    // with the chart's margin of 40), and below the marks' names, which the curves would
+    // hide inside the plot on a small screen.
+    ChartOverlay &overlay = w.Chart1->Overlay();
+    overlay.SetNamesAbove(true);
     QMargins margins = DesignChartMargins;
-    margins.setTop(bandBottom + Margin - 6);
+    margins.setTop(bandBottom + Margin - 6 + overlay.NamesHeight());
     w.Chart1->chart()->setMargins(margins);
     // The floating panels once they are made (at their first use, which arranges them).
     // Where a panel has to reach over the band, it lies over the banner too.
@@ -113,6 +121,11 @@ void CompactWindow::ArrangeChart()
         w.PanelLR->raise();
     }
     if (w.PanelMemo.Peek()) {
+        if (!m_listWatched) {
+            // The list's width follows its text.
+            m_listWatched = true;
+            connect(w.Memo, &QPlainTextEdit::textChanged, this, &CompactWindow::ArrangeChart);
+        }
         ArrangeListPanel(touch, bandBottom);
         w.PanelMemo->raise();
     }
@@ -174,10 +187,10 @@ void CompactWindow::ArrangeStatusBar(bool touch)
         const QRect text = metrics.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, TfrmMain::TouchChartHint());
         hintLines = std::max(hintLines, (text.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing());
     }
-    const int lineHeight = std::max(StatusLine, w.StatusPanels[1]->fontMetrics().lineSpacing() + 2);
-    const int hintHeight = hintLines == 1 ? StatusLine : hintLines * lineHeight + 2;
-    const int stripHeight = StatusLine + hintHeight;
-    SetFixedHeight(w.StatusBar, stripHeight + StatusBarTop);
+    const int lineHeight = StatusLineHeight();
+    const int hintHeight = hintLines == 1 ? lineHeight : hintLines * lineHeight + 2;
+    const int stripHeight = lineHeight + hintHeight;
+    SetFixedHeight(w.StatusBar, stripHeight + StatusBarTop + StatusBarBottom);
     SetFixedHeight(w.StatusPanels[0]->parentWidget(), stripHeight);
     w.StatusPanels[1]->setWordWrap(hintLines > 1);
     ArrangeStatusPanes();
@@ -187,10 +200,17 @@ void CompactWindow::ArrangeStatusPanes()
 {
     const QWidget *strip = w.StatusPanels[0]->parentWidget();
     const int width = strip->width();
-    const int hintHeight = strip->height() - StatusLine;
-    Place(w.StatusPanels[0], QRect(0, 0, StudioPaneWidth - 2, StatusLine));
-    Place(w.StatusPanels[2], QRect(StudioPaneWidth, 0, width - StudioPaneWidth, StatusLine));
-    Place(w.StatusPanels[1], QRect(0, StatusLine, width, hintHeight));
+    const int line = StatusLineHeight();
+    const int hintHeight = strip->height() - line;
+    Place(w.StatusPanels[0], QRect(0, 0, StudioPaneWidth - 2, line));
+    Place(w.StatusPanels[2], QRect(StudioPaneWidth, 0, width - StudioPaneWidth, line));
+    Place(w.StatusPanels[1], QRect(0, line, width, hintHeight));
+}
+
+int CompactWindow::StatusLineHeight() const
+{
+    // The design's 16 px, or a line of the panes' font where it is taller (the browser's).
+    return std::max(StatusLine, w.StatusPanels[1]->fontMetrics().lineSpacing() + 2);
 }
 
 int CompactWindow::ArrangeLegend(bool touch)
@@ -323,8 +343,8 @@ QSize CompactWindow::PlaceFooter(const QPoint &at, int width, bool touch)
 void CompactWindow::ArrangeSetupPanel(bool touch, int bandBottom)
 {
     const QSize chart = w.Chart1->size() - QSize(2, 2);
-    // One column where it fits the chart's height, else two side by side: the choices and
-    // the buttons, then the persons' groups.
+    // One column where it fits the chart's height: the choices and the buttons, then the
+    // persons' groups.
     constexpr int padding = 6;
     const int oneWidth = std::min(chart.width(), 400) - 2 * padding;
     const auto column = [&](const QList<int> &sections, const QPoint &at, int width) {
@@ -345,12 +365,18 @@ void CompactWindow::ArrangeSetupPanel(bool touch, int bandBottom)
     };
     int height = column({0, 1, 2, 3, 4}, QPoint(padding, padding), oneWidth);
     int width = oneWidth + 2 * padding;
-    if (height + 2 * padding > chart.height()) {
-        const int half = std::min((chart.width() - 3 * padding) / 2, 380);
-        const int left = column({0, 1, 4}, QPoint(padding, padding), half);
-        const int right = column({2, 3}, QPoint(2 * padding + half, padding), half);
-        height = std::max(left, right);
-        width = 2 * half + 3 * padding;
+    // Where one column is too tall, the columns side by side: two, else (a phone held
+    // across) three, each person's group a column of its own.
+    const QList<QList<QList<int>>> arrangements = {{{0, 1, 4}, {2, 3}}, {{0, 1, 4}, {2}, {3}}};
+    for (const QList<QList<int>> &columns : arrangements) {
+        if (height + 2 * padding <= chart.height())
+            break;
+        const int count = int(columns.size());
+        const int each = std::min((chart.width() - (count + 1) * padding) / count, 380);
+        height = 0;
+        for (int i = 0; i < count; ++i)
+            height = std::max(height, column(columns[i], QPoint(padding + i * (each + padding), padding), each));
+        width = count * each + (count + 1) * padding;
     }
     const QSize size(width, height + 2 * padding);
     // Below the legend band where there is room, else over it.
@@ -363,7 +389,16 @@ void CompactWindow::ArrangeListPanel(bool touch, int bandBottom)
 {
     const QSize chart = w.Chart1->size() - QSize(2, 2);
     const QSize design(209, 252);
-    const QSize size(std::min(design.width(), chart.width()), std::min(design.height(), chart.height()));
+    // As wide as the list's longest line needs, where the chart has the room: no line of
+    // it wraps.
+    int longest = 0;
+    const QFontMetrics fm = w.Memo->fontMetrics();
+    for (const QString &line : w.Memo->toPlainText().split(QLatin1Char('\n')))
+        longest = std::max(longest, fm.horizontalAdvance(line));
+    const int chrome = 2 * w.Memo->frameWidth() + w.Memo->verticalScrollBar()->sizeHint().width()
+                       + 2 * int(w.Memo->document()->documentMargin()) + 2 * 8 + 2;
+    const QSize size(std::min(std::max(design.width(), longest + chrome), chart.width()),
+                     std::min(design.height(), chart.height()));
     const QSize button = ForFinger(QSize(65, 25), touch);
     const int rowTop = size.height() - 8 - button.height();
     Place(w.Button3, QRect(QPoint(size.width() - 8 - button.width(), rowTop), button));
@@ -398,49 +433,6 @@ void CompactWindow::RestoreDesign()
     m_designPlaces.clear();
     m_designHeights.clear();
     w.StatusPanels[1]->setWordWrap(false);
+    w.Chart1->Overlay().SetNamesAbove(false);
     w.Chart1->chart()->setMargins(DesignChartMargins);
-}
-
-void CompactWindow::FitDialog(QWidget *dialog, const QWidget *window)
-{
-    const bool touch = Desktop::TouchScreen();
-    if (!CompactLayout::Compact(window->size(), touch))
-        return;
-    if (touch) {
-        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-            QRect place = button->geometry();
-            const QSize size = ForFinger(place.size(), true);
-            place = QRect(QPoint(place.center().x() - size.width() / 2, place.center().y() - size.height() / 2), size);
-            place.moveBottom(std::min(place.bottom(), dialog->height() - 2));
-            button->setGeometry(place);
-        }
-    }
-    FitFrame(dialog, window);
-    // Where the platform draws the frame itself (the browser), its size is known once the
-    // dialog is shown: fitted again then.
-    QTimer::singleShot(0, dialog, [dialog, window] { FitFrame(dialog, window); });
-}
-
-void CompactWindow::FitFrame(QWidget *dialog, const QWidget *window)
-{
-    // The window's own area on its screen; the dialog's frame must lie inside it.
-    QRect area(window->mapToGlobal(QPoint()), window->size());
-    if (const QScreen *screen = window->screen())
-        area &= screen->availableGeometry();
-    const QRect frame = dialog->frameGeometry();
-    const QSize extra = frame.size() - dialog->size();
-    if (frame.width() > area.width() || frame.height() > area.height()) {
-        const QSize fitted = (area.size() - extra).boundedTo(dialog->size());
-        if (dialog->minimumSize() == dialog->maximumSize())
-            dialog->setFixedSize(fitted);
-        else
-            dialog->resize(fitted);
-    }
-    const QRect now(dialog->pos(), dialog->size() + extra);
-    if (!area.contains(now)) {
-        QPoint at = now.topLeft();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - now.width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - now.height())));
-        dialog->move(at);
-    }
 }

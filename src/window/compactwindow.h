@@ -31,13 +31,18 @@ public:
     // Arranges a floating panel made after the window (at its first use), when compact.
     void PanelMade() { ArrangeChart(); }
 
-    // A dialog of the window fitted into it before it is shown: no larger than the window's
-    // screen area, moved inside it, and on a touch screen its push buttons a finger's size.
-    // A dialog that fits keeps its design place and size.
+    // A dialog of the window fitted into it (done as each is shown, and again for the shown
+    // ones when the window's size changes): no larger than the window's screen area, moved
+    // to its middle where it is not inside. On a touch screen the push buttons of a dialog
+    // placed by hand are made a finger's size, a message box's text gets the width the
+    // window gives, and a resizable dialog too large for the window fills it. A dialog that
+    // fits keeps its design place and size.
     static void FitDialog(QWidget *dialog, const QWidget *window);
 
 private:
     static void FitFrame(QWidget *dialog, const QWidget *window);  // size and place only
+    void WatchDialogs();  // fits each dialog of the window as it is shown
+    void FitDialogs();    // the shown ones, again
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,6 +53,7 @@ private:
     void ArrangeToolbar(bool touch);
     void ArrangeStatusBar(bool touch);
     void ArrangeStatusPanes();  // the panes across the status bar's strip
+    int StatusLineHeight() const;
     int ArrangeLegend(bool touch);  // returns the bottom of the legend band
     int ArrangeBanner(int top);     // returns the bottom of the banner's lines
     void ArrangeSetupPanel(bool touch, int bandBottom);
@@ -63,6 +69,7 @@ private:
 
     TfrmMain &w;
     bool m_compact = false;
+    bool m_listWatched = false;  // the list's text watched for its width
     QHash<QWidget *, QRect> m_designPlaces;
     QHash<QWidget *, int> m_designHeights;
 };

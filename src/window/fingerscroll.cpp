@@ -37,12 +37,12 @@ void FingerScroll::Attach(QPlainTextEdit *view)
 
 // The scroller has seen the touch already (Qt's gestures come before event filters). It
 // counts in pixels, where the view's upright scroll bar counts in lines: left to the
-// scroll area, the text would move a line for each pixel the finger goes.
+// scroll area, the text would move a line for each pixel the finger goes. The view is
+// asked only for the scroller's own events: others (a child removed) also come while the
+// view is being destroyed.
 bool FingerScroll::eventFilter(QObject *watched, QEvent *event)
 {
-    const qreal line = std::max(1, m_view->fontMetrics().lineSpacing());
-    QScrollBar *across = m_view->horizontalScrollBar();
-    QScrollBar *upright = m_view->verticalScrollBar();
+    const auto line = [this] { return qreal(std::max(1, m_view->fontMetrics().lineSpacing())); };
     switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
@@ -53,15 +53,17 @@ bool FingerScroll::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ScrollPrepare: {
         auto *prepare = static_cast<QScrollPrepareEvent *>(event);
         prepare->setViewportSize(m_view->viewport()->size());
-        prepare->setContentPosRange(QRectF(0, 0, across->maximum(), upright->maximum() * line));
-        prepare->setContentPos(QPointF(across->value(), upright->value() * line));
+        const QScrollBar *across = m_view->horizontalScrollBar();
+        const QScrollBar *upright = m_view->verticalScrollBar();
+        prepare->setContentPosRange(QRectF(0, 0, across->maximum(), upright->maximum() * line()));
+        prepare->setContentPos(QPointF(across->value(), upright->value() * line()));
         prepare->accept();
         return true;
     }
     case QEvent::Scroll: {
         const QPointF at = static_cast<QScrollEvent *>(event)->contentPos();
-        across->setValue(qRound(at.x()));
-        upright->setValue(qRound(at.y() / line));
+        m_view->horizontalScrollBar()->setValue(qRound(at.x()));
+        m_view->verticalScrollBar()->setValue(qRound(at.y() / line()));
         return true;
     }
     default:

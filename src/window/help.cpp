@@ -3,10 +3,12 @@
 #include "help.h"
 
 #include "fingerscroll.h"
+#include "desktop.h"
 #include "look.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmHelp::TfrmHelp(QWidget *parent)
@@ -29,6 +31,16 @@ TfrmHelp::TfrmHelp(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo);
+    if (Desktop::TouchScreen()) {
+        BnClose = new QPushButton(QStringLiteral("关闭"), this);
+        BnClose->setObjectName(QStringLiteral("BnClose"));
+        connect(BnClose, &QPushButton::clicked, this, &QDialog::close);
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(6, 6, 6, 6);
+        row->addStretch();
+        row->addWidget(BnClose);
+        layout->addLayout(row);
+    }
 
     resize(631, 419);
     move(84, 98);

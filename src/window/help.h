@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPlainTextEdit;
+class QPushButton;
 
 // The Help window: one long text in a box that fills the resizable window. Built afresh
 // for every showing, so typed text and scrolling never outlive it.
@@ -20,4 +21,7 @@ public:
     static QString HelpText();
 
     QPlainTextEdit *Memo = nullptr;
+    // On a touch screen only: a close button a finger can hit (the window frame's own
+    // close box is too small for one); nullptr with a mouse.
+    QPushButton *BnClose = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "look.h"
 
 #include "desktop.h"
+#include "touchstyle.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -117,8 +118,13 @@ void UseProgramScheme()
     QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
 #endif
     // Fusion paints the controls in the palette's colours, which the fixed colours of the
-    // window rely on; a desktop's own style may paint in colours of its own.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+    // window rely on; a desktop's own style may paint in colours of its own. On a touch
+    // screen Fusion gives the controls a finger's size.
+    const bool touch = Desktop::TouchScreen();
+    const bool touchStyled = dynamic_cast<const TouchStyle *>(QApplication::style()) != nullptr;
+    if (touch && !touchStyled)
+        QApplication::setStyle(new TouchStyle(QStringLiteral("Fusion")));
+    else if (!touch && (touchStyled || QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0))
         QApplication::setStyle(QStringLiteral("Fusion"));
     const QPalette palette = Palette();
     QApplication::setPalette(palette);

@@ -12,6 +12,7 @@
 #include "compactwindow.h"
 #include "datepicker.h"
 #include "fingerscroll.h"
+#include "desktop.h"
 #include "layoutkit.h"
 #include "look.h"
 
@@ -106,7 +107,8 @@ void TfrmMain::BuildSetupPanel()
         // language, say) would write the numbers with its own digits.
         picker->setLocale(chinese);
         picker->setDisplayFormat(shortDate);
-        picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        // The step arrows are too small for a finger, where a tap would step the date.
+        picker->setButtonSymbols(Desktop::TouchScreen() ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
         picker->setFont(Look::Song(13));
         Look::SetTextColour(picker, Look::Black());
         return picker;

@@ -86,6 +86,8 @@ void TfrmMain::PlotCurves()
     Series9->replace(composite2);
     Series7->replace(critical);
     Chart1->SetPeriod({PeriodBaseDay(), DayCount, YearSpan(), DayNumber(CurYear, CurMonth, CurDay)});
+    // The room above the plot for the marks' names follows the span.
+    ArrangeCompactly();
 }
 
 // ---- period navigation ------------------------------------------------------------

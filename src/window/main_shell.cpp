@@ -5,7 +5,6 @@
 
 #include "about.h"
 #include "chartview.h"
-#include "compactwindow.h"
 #include "desktop.h"
 #include "help.h"
 #include "settings.h"
@@ -60,16 +59,12 @@ void TfrmMain::PanelGGClick()
 
 void TfrmMain::SpeedBnHelpClick()
 {
-    auto *help = new TfrmHelp(this);
-    CompactWindow::FitDialog(help, this);
-    Desktop::ShowModal(help);
+    Desktop::ShowModal(new TfrmHelp(this));
 }
 
 void TfrmMain::SpeedBnAboutClick()
 {
-    auto *about = new TfrmAbout(this);
-    CompactWindow::FitDialog(about, this);
-    Desktop::ShowModal(about);
+    Desktop::ShowModal(new TfrmAbout(this));
 }
 
 void TfrmMain::SpeedBnCloseClick()

@@ -22,17 +22,9 @@ mkdir -p "$out"
 # through there; in the burst none is let through.
 allowed_key_errors=${VELNARI_ORCA_KEY_ERRORS:-0}
 
-# Dates from today: person 1 was born on the 1st of next month, ten years ago, so that
-# the year steps reach the birth month, whose first days pass the value test.
-read -r year month next_year next_month birth_year age < <(python3 - <<'EOF'
-import datetime
-today = datetime.date.today()
-next_year, next_month = (today.year + 1, 1) if today.month == 12 else (today.year, today.month + 1)
-birth = datetime.date(today.year - 10, next_month, 1)
-print(today.year, today.month, next_year, next_month, birth.year, (today - birth).days)
-EOF
-)
-steps=$((next_year - birth_year))   # year steps down to the birth year; one more is refused
+# The dates the steps type, and what Orca spoke after each step.
+. "$here/orca-steps.sh"
+orca_dates
 
 cat >"$out/scenario.sh" <<EOF
 sleep 5
@@ -49,21 +41,7 @@ sleep 1.5
 mark "STEP run"
 k Return
 sleep 3
-mark "STEP month"
-k Next
-sleep 2
-mark "STEP years"
-k $(for _ in $(seq $((steps + 1))); do printf 'ctrl+Prior '; done)
-sleep 4
-mark "STEP list"
-k ctrl+l
-sleep 2
-mark "STEP down"
-k Down
-sleep 1.5
-mark "STEP down again"
-k Down
-sleep 1.5
+$(steps_after_run ctrl+Prior)
 mark "STEP year from the list"
 k ctrl+Next
 sleep 2
@@ -104,13 +82,6 @@ checks=(
   "back to the panel|被测人一生日 ([0-9/]+ )?spin button"
 )
 
-# The speech lines of one step: from its mark to the next step's.
-section() {
-  awk -v step="## STEP $1" '
-    index($0, "## STEP ") { on = substr($0, index($0, "## STEP ")) == step; next }
-    on && /SPEAK:/' "$out/timeline.txt"
-}
-
 # The times (hh:mm:ss.mmm) at which Qt gave up waiting for Orca on a key, and the span of
 # the burst: from its mark to the next step's.
 key_error_times() { grep -a keyEventError "$out/app.log" | cut -c1-12 || true; }
@@ -120,19 +91,9 @@ burst_span() {
 }
 
 attempt() {
-  missing=()
-  if ! "$here/orca-session.sh" "$build/src/velnari" "$out" "$out/scenario.sh" >/dev/null 2>"$out/session.err" ||
-     [ ! -s "$out/timeline.txt" ]; then
-    missing+=("the Orca session did not run: $(tr '\n' ' ' <"$out/session.err")")
-    return 1
-  fi
-  for check in "${checks[@]}"; do
-    step=${check%%|*} pattern=${check#*|}
-    section "$step" | grep -Eq -- "$pattern" || missing+=("after \"$step\": $pattern")
-  done
-  # Nothing of the program's while the keys come: the period once, after the last key.
-  periods=$(section years | grep -c '测试：' || true)
-  [ "$periods" -eq 1 ] || missing+=("in the burst of year steps a period was spoken $periods times, not once")
+  local ran=0
+  orca_run_checked "$build/src/velnari" || ran=$?
+  [ "$ran" -ne 2 ] || return 1
   read -r burst_from burst_to < <(burst_span)
   key_errors=0 burst_errors=0
   for t in $(key_error_times); do
@@ -147,20 +108,7 @@ attempt() {
 }
 
 started=$SECONDS
-if ! attempt; then
-  echo "orca_check: first run failed (${missing[0]}); trying once more" >&2
-  rm -rf "$out/first-run"; mkdir "$out/first-run"
-  cp "$out"/*.txt "$out"/*.log "$out"/*.out "$out/orca.debug" "$out/first-run/" 2>/dev/null || true
-  if ! attempt; then
-    echo "orca_check: FAILED: Orca did not speak what each step should give:" >&2
-    printf '  %s\n' "${missing[@]}" >&2
-    if [ -s "$out/timeline.txt" ]; then
-      echo "--- timeline ($out/timeline.txt; Orca's log: $out/orca.debug) ---" >&2
-      cat "$out/timeline.txt" >&2
-    fi
-    exit 1
-  fi
-fi
+orca_twice orca_check
 echo "orca_check: passed, Orca $(orca --version 2>/dev/null | grep -o '[0-9]\+\.[0-9]\+' | head -n 1): ${#checks[@]} spoken lines" \
      "after $(grep -c '## STEP' "$out/timeline.txt") steps, the burst spoken once; $key_errors keyEventError, none in the burst" \
      "(speech through $(sed -n 's/^AudioOutputMethod "\(.*\)"/\1/p' "$out/speechd/speechd.conf"); $((SECONDS - started)) s)"

@@ -5,11 +5,12 @@
 # Checks the web page in real browsers, as its users meet it: served by dist/web/serve.py
 # on a free port of 127.0.0.1 (brotli and gzip as a real server sends them), driven with
 # Playwright (tests/web/checks.js says what each check does, faults.js and monkey.js
-# what they add), in Chromium and then in Firefox ESR (over WebDriver BiDi); then on phones
-# and a tablet in Chromium's device emulation, by touch alone (tests/web/phone.js, and
-# the gestures in tests/web/touch-gestures.js).
+# what they add), in Chromium and then in Firefox ESR (over WebDriver BiDi); Chromium's
+# accessibility tree by keys alone (tests/web/access.js); then on phones and a tablet in
+# Chromium's device emulation, by touch alone (tests/web/phone.js, and every window and
+# box turned and back in tests/web/touch-fit.js, the gestures in tests/web/touch-gestures.js).
 # Screenshots go to build-web/shots/, Firefox's to build-web/shots/firefox/, the phones'
-# to build-web/shots/phone-*/ and touch-*/.
+# to build-web/shots/phone-*/, fit-*/ and touch-*/.
 #   tests/web/check.sh [DIST]     DIST: the built page (default build-web/dist)
 #   VELNARI_WEB_BENCH=1 tests/web/check.sh    also runs the start-up benchmark after
 # Needs node with npm (the packages come from package-lock.json into tests/web/node_modules),
@@ -106,17 +107,25 @@ checks() {  # BROWSER
   fi
 }
 checks chromium
-# Phones and a tablet, by touch alone: Chromium's device emulation; then the chart's and
-# the text views' gestures there (swipes, taps, holds, pinches).
-for touch in phone touch-gestures; do
-  echo "== chromium, phones and a tablet: $touch.js"
-  rc=0
-  (cd "$here" && timeout --kill-after=10 290 node "$touch.js" "$url") || rc=$?
+# One more set of checks in Chromium: TITLE SECONDS SCRIPT (run with the page's address
+# and its folder), stopped after SECONDS.
+chromium_checks() {
+  echo "== chromium, $1"
+  local rc=0
+  (cd "$here" && timeout --kill-after=10 "$2" node "$3" "$url" "$dist") || rc=$?
   if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
-    echo "check.sh: $touch.js took more than five minutes" >&2
+    echo "check.sh: $3 took more than $2 s" >&2
     echo "0 passed, 1 failed"
   fi
   [ "$rc" -eq 0 ] || status=$rc
+}
+# As a screen reader meets the page: Chromium's accessibility tree, by keys alone.
+chromium_checks "the accessibility tree, by keyboard" 120 access.js
+# Phones and a tablet, by touch alone: Chromium's device emulation; every window and box
+# there, turned and back; then the chart's and the text views' gestures (swipes, taps,
+# holds, pinches).
+for touch in phone touch-fit touch-gestures; do
+  chromium_checks "phones and a tablet: $touch.js" 290 "$touch.js"
 done
 # Firefox keeps its caches and downloads under a home of its own for this run, not the
 # user's.

@@ -14,21 +14,18 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {
   assert, shots, launch, until, qtWindows, waitForWindow, waitForWindowGone, loadToGreeting,
-  MAIN_TITLE, GREETING_TITLE, STEP_TIMEOUT, screenshot, differingPixels, distinctColours, waitForPicture, newWatchedPage,
-  keepFailureShot, runChecks, runCheckList,
+  MAIN_TITLE, GREETING_TITLE, STEP_TIMEOUT, screenshot, differingPixels, distinctColours, waitForPicture,
+  runChecks,
 } = require('./lib');
+const {
+  FINGER, widgets, widget, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting, runTouchChecks,
+  scriptArguments, runStandard, keepShot,
+} = require('./touchkit');
 
-const url = process.argv[2];
-if (!url) {
-  console.error('usage: node phone.js URL');
-  process.exit(2);
-}
-const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
+const { url, deadline } = scriptArguments('phone.js', 260);
 
 // [width, height, device pixel ratio] in CSS pixels: phones upright, a phone across, a tablet.
 const SIZES = [[390, 844, 3], [412, 915, 2.625], [360, 640, 2], [844, 390, 3], [820, 1180, 2]];
-// The least a finger is given to hit, in CSS pixels.
-const FINGER = 40;
 // How long a finger rests for the context menu, in milliseconds: past Qt's press-and-hold.
 const LONG_PRESS = 1200;
 // The chart drawn again in part (where a panel over it has closed) and the same chart
@@ -36,71 +33,6 @@ const LONG_PRESS = 1200;
 // a channel seen); a month or a zoom apart, thousands of pixels differ by far more. Two
 // pictures of the chart are the same where no pixel differs by more than this.
 const REDRAWN = 8;
-
-// ---- the program's widgets ----------------------------------------------------------
-
-// The shown widgets: [{ name, class, text, x, y, width, height, enabled, focus, window,
-// checked, items }] in page pixels.
-async function widgets(page) {
-  return JSON.parse(await page.evaluate(() => window.velnariWidgets()));
-}
-
-async function widget(page, name) {
-  const found = (await widgets(page)).find(w => w.name === name);
-  assert.ok(found, `no widget ${name} shown`);
-  return found;
-}
-
-function middle(w) {
-  return [w.x + w.width / 2, w.y + w.height / 2];
-}
-
-// A tap on the widget called `name` (or on a widget found already).
-async function tap(page, target) {
-  const w = typeof target === 'string' ? await widget(page, target) : target;
-  const [x, y] = middle(w);
-  await page.touchscreen.tap(x, y);
-  return w;
-}
-
-// The first shown widget whose text is `text`, in the window whose title matches.
-async function waitForWidget(page, name, shown = true) {
-  return until(`${name} to be ${shown ? 'shown' : 'gone'}`, async () => {
-    const found = (await widgets(page)).some(w => w.name === name);
-    return found === shown;
-  });
-}
-
-// What has the page's focus: the element (through Qt's shadow root) and its inputmode.
-function pageFocus(page) {
-  return page.evaluate(() => {
-    let element = document.activeElement;
-    while (element && element.shadowRoot && element.shadowRoot.activeElement)
-      element = element.shadowRoot.activeElement;
-    const textBox = [...document.body.children].find(e => e.tagName === 'INPUT' && e.type === 'text');
-    return { tag: element ? element.tagName : '', textBox: !!textBox && element === textBox,
-      inputmode: textBox ? textBox.getAttribute('inputmode') || '' : '', id: element ? element.id : '' };
-  });
-}
-
-// A finger put down, moved in eight steps `stepMs` apart and lifted (one or two fingers),
-// or held still for `holdMs` and lifted, through the DevTools protocol's touch events:
-// Chromium makes the pointer and touch events a phone sends.
-async function drag(page, fingers, holdMs = 0, stepMs = 30) {
-  const cdp = await page.context().newCDPSession(page);
-  const points = step => fingers.map(([from, to], id) => ({
-    x: from[0] + (to[0] - from[0]) * step, y: from[1] + (to[1] - from[1]) * step, id }));
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points(0) });
-  if (holdMs)
-    await page.waitForTimeout(holdMs);
-  for (let k = 1; k <= 8; ++k) {
-    if (!holdMs)
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points(k / 8) });
-    await page.waitForTimeout(holdMs ? 30 : stepMs);
-  }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await cdp.detach();
-}
 
 // The controls a finger must hit that are too small or not wholly on the screen.
 async function fingerFaults(page) {
@@ -121,49 +53,6 @@ async function fingerFaults(page) {
       return faults.length ? `${w.name || w.class} ${JSON.stringify(w.text)}: ${faults.join(', ')}` : null;
     })
     .filter(Boolean);
-}
-
-// ---- pages --------------------------------------------------------------------------
-
-async function openPhone(browser, [width, height, scale]) {
-  const context = await browser.newContext({
-    viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true,
-    acceptDownloads: true, locale: 'zh-CN', timezoneId: 'Asia/Shanghai',
-  });
-  await context.addInitScript(() => {
-    window.velnariTestHooks = true;
-    // Each time Qt's text box takes the focus, however briefly, asking for a keyboard
-    // (a phone raises none for inputmode "none").
-    window.velnariTextBoxFocus = 0;
-    document.addEventListener('focusin', event => {
-      const box = event.target;
-      if (box && box.tagName === 'INPUT' && box.type === 'text' && box.parentElement === document.body &&
-          box.getAttribute('inputmode') !== 'none')
-        ++window.velnariTextBoxFocus;
-    }, true);
-    // The alert tone is one oscillator a beep: counted, to be heard by the checks.
-    window.velnariBeeps = 0;
-    const Context = window.AudioContext || window.webkitAudioContext;
-    if (Context) {
-      const make = Context.prototype.createOscillator;
-      Context.prototype.createOscillator = function () {
-        ++window.velnariBeeps;
-        return make.call(this);
-      };
-    }
-  });
-  return newWatchedPage(context, { width, height, scale });
-}
-
-// The page up to the main window, the greeting closed by a tap on its button.
-async function loadPastGreeting(page) {
-  await loadToGreeting(page, url);
-  const greeting = await waitForWindow(page, GREETING_TITLE);
-  const ok = (await widgets(page)).find(w => w.window === GREETING_TITLE && w.class === 'QPushButton');
-  assert.ok(ok, 'the greeting has no button');
-  await tap(page, ok);
-  await waitForWindowGone(page, GREETING_TITLE);
-  return greeting;
 }
 
 function today(page) {
@@ -199,10 +88,6 @@ async function runByTaps(page, birthday = '1990-05-17') {
   await waitForWidget(page, 'PanelLR', false);
 }
 
-function keepShot(page, folder, name) {
-  return screenshot(page, path.join(folder, name));
-}
-
 // ---- the checks ---------------------------------------------------------------------
 
 // At each size: the greeting by a tap, a run set up by taps (the birthday through the date
@@ -217,7 +102,7 @@ async function atSize(browser, size, pages, measured) {
   pages.push(page);
   await loadToGreeting(page, url);
   await keepShot(page, folder, '01-greeting.png');
-  await loadPastGreeting(page);
+  await loadPastGreeting(page, url);
 
   // The main window fills the screen, and the keyboard's box has not the focus.
   const main = (await qtWindows(page)).find(w => MAIN_TITLE.test(w.title));
@@ -256,7 +141,7 @@ async function tour(browser, pages, size) {
   const folder = path.join(shots, `phone-tour-${size[0]}x${size[1]}@${size[2]}`);
   fs.rmSync(folder, { recursive: true, force: true });
   fs.mkdirSync(folder, { recursive: true });
-  await loadPastGreeting(page);
+  await loadPastGreeting(page, url);
   const [y, m, d] = await today(page);
 
   // The keyboard's box: not after a tap on the chart or a button; a value box has it,
@@ -351,11 +236,7 @@ async function tour(browser, pages, size) {
     await tap(page, 'Button3');
     await waitForWidget(page, 'PanelMemo', false);
   }
-  await tap(page, 'SpeedBnNew');
-  await waitForWidget(page, 'PanelLR');
-  await tap(page, 'SpeedBnBiaoZhun');
-  await tap(page, 'BnCeShi');
-  await waitForWidget(page, 'PanelLR', false);
+  await runStandard(page);
 
   // A curve hidden and shown by a tap on its box.
   const box = await widget(page, 'CheckZhiLi1');
@@ -471,16 +352,7 @@ async function main() {
     const errors = pages.flatMap(page => page.velnariErrors);
     assert.deepEqual(errors, [], `errors:\n      ${errors.join('\n      ')}`);
   }]);
-  const failed = await runCheckList(checks, {
-    only: process.env.VELNARI_PHONE_ONLY, deadline,
-    failed: name => keepFailureShot(pages.filter(p => !p.isClosed()).pop(), `phone-${name}`),
-    after: () => Promise.all(pages.filter(page => !page.isClosed()).map(page => page.context().close().catch(() => {}))),
-  });
-  await browser.close();
-  return failed === 0 ? 0 : 1;
+  return runTouchChecks(browser, checks, pages, { deadline, shotPrefix: 'phone-', only: process.env.VELNARI_PHONE_ONLY });
 }
 
-// touch-gestures.js uses the same page and fingers.
-module.exports = { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot };
-if (require.main === module)
-  runChecks(main);
+runChecks(main);

@@ -14,7 +14,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { assert, shots, launch, until, qtWindows, waitForWindow, keepFailureShot, runChecks, runCheckList } = require('./lib');
-const { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot } = require('./phone');
+const { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot } = require('./touchkit');
 
 const url = process.argv[2];
 const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
@@ -63,7 +63,7 @@ function session(browser, size, pages) {
         return page;
       page = await openPhone(browser, size);
       pages.push(page);
-      await loadPastGreeting(page);
+      await loadPastGreeting(page, url);
       // A run of the birthday the picker offers: the gestures need no date entry.
       await tap(page, 'SpeedBnNew');
       await waitForWidget(page, 'PanelLR');

@@ -7,6 +7,7 @@
 // whole, the day axis without cut numbers, the dialogs inside the window, and the design
 // arrangement back whole when the window grows to the design size again.
 #include "about.h"
+#include "chartoverlay.h"
 #include "chartview.h"
 #include "compactlayout.h"
 #include "compactwindow.h"
@@ -20,6 +21,10 @@
 #include <QChart>
 #include <QGraphicsTextItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -27,7 +32,7 @@
 
 namespace {
 
-const QSize kScreens[] = {{360, 640}, {390, 844}, {412, 915}, {820, 1180}, {844, 390}, {1180, 820}};
+const QSize kScreens[] = {{360, 640}, {640, 360}, {390, 844}, {412, 915}, {820, 1180}, {844, 390}, {1180, 820}};
 
 enum class State { Banner, SetupValue, SetupCombinedDate, CombinedValueYearList };
 
@@ -129,10 +134,14 @@ private slots:
     void flow();
     void window_data();
     void window();
+    void setupPanelInChart_data();
+    void setupPanelInChart();
     void dayAxis_data();
     void dayAxis();
     void dialogs_data();
     void dialogs();
+    void messageBoxes_data();
+    void messageBoxes();
     void panelsStillDrag_data();
     void panelsStillDrag();
     void designComesBack();
@@ -268,7 +277,8 @@ void TestCompact::window()
         QCOMPARE(w.BnCeShi->size(), QSize(65, 25));
     }
 
-    // The status bar's panes, whole inside the window, show every hint and a warning whole.
+    // The status bar's panes, whole inside the window and clear of its lower edge, show
+    // every hint and a warning whole.
     const QRect bar = InWindow(w.StatusBar, &w);
     QCOMPARE(bar.bottom(), w.height() - 1);
     QList<QObject *> pointed = {w.Chart1->viewport()};
@@ -281,11 +291,45 @@ void TestCompact::window()
         for (QLabel *pane : w.StatusPanels) {
             QVERIFY2(LayoutCheck::ShownPart(pane, &w) == InWindow(pane, &w), qPrintable(pane->objectName()));
             QVERIFY2(bar.contains(InWindow(pane, &w)), qPrintable(pane->objectName()));
+            // Its lower edge above the screen's, where it shows.
+            QVERIFY2(InWindow(pane, &w).bottom() < w.height() - 2, qPrintable(pane->objectName() + QStringLiteral(" on the edge")));
             QVERIFY2(ShowsWhole(pane), qPrintable(pane->objectName() + QLatin1Char(' ') + pane->text()));
         }
     }
     w.RefuseStep(QStringLiteral("  警告提示：无法退到上一年！"));
     QVERIFY2(!compact || ShowsWhole(w.StatusPanels[2]), qPrintable(w.StatusPanels[2]->text()));
+}
+
+void TestCompact::setupPanelInChart_data()
+{
+    dialogs_data();  // every screen, with a mouse and by touch
+}
+
+void TestCompact::setupPanelInChart()
+{
+    // The set-up panel lies wholly inside the chart, and each of its controls inside the
+    // panel, in every mode with one and with two persons.
+    QFETCH(QSize, size);
+    QFETCH(bool, touch);
+    DesktopSpy spy;
+    spy.touchScreen = touch;
+    TfrmMain w;
+    Open(spy, w, size, State::SetupValue);
+    for (QToolButton *mode : {w.SpeedBnBiaoZhun, w.SpeedBnDingZhi, w.SpeedBnRiQi}) {
+        for (QRadioButton *persons : {w.RadioBnOne, w.RadioBnTwo}) {
+            mode->click();
+            persons->click();
+            QTest::qWait(5);
+            const QString state = mode->objectName() + QLatin1Char(' ') + persons->objectName();
+            QVERIFY2(w.PanelLR->isVisible(), qPrintable(state));
+            QVERIFY2(w.Chart1->rect().contains(w.PanelLR->geometry()), qPrintable(state));
+            QStringList outside;
+            for (QWidget *child : w.PanelLR->findChildren<QWidget *>())
+                if (child->isVisibleTo(w.PanelLR) && !w.PanelLR->rect().contains(InWindow(child, w.PanelLR)))
+                    outside << child->objectName();
+            QVERIFY2(outside.isEmpty(), qPrintable(state + QLatin1String(": ") + outside.join(QStringLiteral(", "))));
+        }
+    }
 }
 
 void TestCompact::dayAxis_data()
@@ -328,6 +372,33 @@ void TestCompact::dayAxis()
         QCOMPARE(labels.size(), all);
     if (size.width() < CompactLayout::DesignSize.width() && !yearSpan)
         QVERIFY2(labels.size() < all, qPrintable(labels.join(QLatin1Char(' '))));
+
+    // The marks' names (今天, the months of a year): inside the plot at its top at the design
+    // size; on a smaller screen, where the curves would hide them, above the plot and below
+    // the legend.
+    const ChartOverlay &overlay = w.Chart1->Overlay();
+    QList<QGraphicsSimpleTextItem *> names = overlay.MonthNames();
+    names << overlay.TodayLabel();
+    QChart *chart = w.Chart1->chart();
+    const QRectF plot = chart->mapRectToScene(chart->plotArea());
+    int legendBottom = 0;
+    for (QCheckBox *box : w.Chart1->findChildren<QCheckBox *>())
+        legendBottom = std::max(legendBottom, box->geometry().bottom() + 1);
+    const bool compact = CompactLayout::Compact(size, false);
+    int shown = 0;
+    for (QGraphicsSimpleTextItem *name : names) {
+        if (!name->isVisible())
+            continue;
+        ++shown;
+        const QRectF place = name->sceneBoundingRect();
+        const QString what = QStringLiteral("%1 at %2,%3").arg(name->text()).arg(place.x()).arg(place.y());
+        if (compact)
+            QVERIFY2(place.bottom() <= plot.top() + 0.5 && place.top() >= legendBottom, qPrintable(what));
+        else
+            QVERIFY2(plot.contains(place), qPrintable(what));
+    }
+    QVERIFY(overlay.TodayLabel()->isVisible());
+    QVERIFY(shown >= (yearSpan ? 7 : 1));
 }
 
 void TestCompact::dialogs_data()
@@ -364,12 +435,74 @@ void TestCompact::dialogs()
                                                          .arg(place.x()).arg(place.y())
                                                          .arg(place.width()).arg(place.height())));
     }
-    // Help keeps its text readable in a smaller window: it scrolls inside itself.
+    // Help keeps its text readable in a smaller window: it scrolls inside itself. By touch,
+    // where its design size does not fit, it fills the window.
     QVERIFY(help.Memo->width() <= w.width());
+    QRect area = window & w.screen()->availableGeometry();
+    const bool helpFits = area.width() >= 631 && area.height() >= 419;
+    if (touch && !helpFits)
+        QCOMPARE(help.frameGeometry(), area);
+    // Shown, both stay inside the window when it turns (width and height swapped).
+    spy.allowModalDialogs(true);
+    help.show();
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    w.resize(size.transposed());
+    QTest::qWait(20);
+    area = QRect(w.mapToGlobal(QPoint()), w.size()) & w.screen()->availableGeometry();
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&help, &about})
+        if (CompactLayout::Compact(w.size(), touch))
+            QVERIFY2(area.contains(dialog->frameGeometry()), qPrintable(dialog->objectName() + QStringLiteral(" turned")));
     if (touch) {
         QVERIFY(about.Button1->width() >= CompactLayout::FingerSize);
         QVERIFY(about.Button1->height() >= CompactLayout::FingerSize);
         QVERIFY(about.rect().contains(about.Button1->geometry()));
+    }
+}
+
+void TestCompact::messageBoxes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("touch");
+    QTest::addColumn<QString>("text");
+    const QString texts[] = {
+        QStringLiteral("该测试版，有许多错误及不足\n\n希望您提出宝贵意见\n\n只要您的意见被采纳\n\n您将免费获得该软件的正式版"),
+        QStringLiteral("不能指定未来的生日！"),
+        QStringLiteral("只能输入-100到100之间的整数！"),
+    };
+    for (const QSize &size : kScreens)
+        for (bool touch : {false, true})
+            for (int i = 0; i < 3; ++i)
+                QTest::addRow("%dx%d %s %d", size.width(), size.height(), touch ? "touch" : "mouse", i)
+                    << size << touch << texts[i];
+}
+
+void TestCompact::messageBoxes()
+{
+    // A message box lies inside the window, and stays inside it when the window turns
+    // (its width and height swapped).
+    QFETCH(QSize, size);
+    QFETCH(bool, touch);
+    QFETCH(QString, text);
+    DesktopSpy spy;
+    spy.touchScreen = touch;
+    spy.allowModalDialogs(true);
+    TfrmMain w;
+    Open(spy, w, size, State::Banner);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velnari测试"), text, QMessageBox::Ok, &w);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (const QSize &now : {size, size.transposed()}) {
+        w.resize(now);
+        QTest::qWait(20);
+        const QString at = QStringLiteral("%1x%2").arg(now.width()).arg(now.height());
+        QRect area(w.mapToGlobal(QPoint()), w.size());
+        area &= w.screen()->availableGeometry();
+        const QRect frame = box.frameGeometry();
+        if (CompactLayout::Compact(now, touch))
+            QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1: the box at %2,%3 %4x%5")
+                                                          .arg(at).arg(frame.x()).arg(frame.y())
+                                                          .arg(frame.width()).arg(frame.height())));
     }
 }
 

@@ -279,7 +279,7 @@ void TestLayout::minimumIsSmallestScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.Chart1->size(), QSize(790, 443 - 24 - 19));
     w.resize(300, 300);
-    QCOMPARE(w.size(), QSize(360, 390));
+    QCOMPARE(w.size(), QSize(360, 360));
 }
 
 void TestLayout::setupPanelTextsInSongFace()
