@@ -9,20 +9,21 @@ kit_cache=/var/cache/velnari
 die() { echo "$(basename "$0"): $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
-# unpacked_kit PACK SHA256 NAME HINT: the folder NAME/ of PACK, checked against SHA256 and
-# unpacked once into the cache (printed); HINT says where a missing pack comes from.
+# unpacked_kit PACK SHA256S NAME HINT: the folder NAME/ of PACK, checked against the
+# pinned sums SHA256S (one or more, space-separated) and unpacked once into the cache
+# (printed); HINT says where a missing pack comes from.
 unpacked_kit() {
-  local pack=$1 sha256=$2 name=$3 hint=$4 sum kit tmp
+  local pack=$1 sha256s=$2 name=$3 hint=$4 sum kit tmp
   [ -f "$pack" ] || die "no Qt kit at $pack: $hint"
   sum=$(sha256sum "$pack" | cut -d' ' -f1)
-  [ "$sum" = "$sha256" ] || die "$pack has SHA-256 $sum, not the pinned $sha256"
-  kit=$kit_cache/kit-$sha256/$name
+  [[ " $(echo $sha256s) " = *" $sum "* ]] || die "$pack has SHA-256 $sum, none of the pinned $(echo $sha256s)"
+  kit=$kit_cache/kit-$sum/$name
   if [ ! -d "$kit" ]; then
     mkdir -p "$kit_cache"
     tmp=$(mktemp -d "$kit_cache/.kit.XXXXXX")
     tar -C "$tmp" -xJf "$pack"
     [ -d "$tmp/$name" ] || { rm -rf "$tmp"; die "$pack holds no $name/"; }
-    mkdir -p "$kit_cache/kit-$sha256"
+    mkdir -p "$kit_cache/kit-$sum"
     mv "$tmp/$name" "$kit"
     rmdir "$tmp"
   fi
@@ -48,7 +49,7 @@ build_system() {
 
 # prepare_build WHAT SETUP-OPTION PURPOSE HINT: what the host needs (scripts/setup.sh with
 # SETUP-OPTION), then the Qt kit for WHAT and the build system, in `kit` and `sys`. Expects
-# the pinned kit in `kit_pack`, `kit_sha256` and `kit_name`, the system's packages in
+# the kit in `kit_pack`, its pinned sums in `kit_sha256` and `kit_name`, the system's packages in
 # `build_packages`; HINT says where a missing pack comes from.
 prepare_build() {
   "$root/scripts/setup.sh" "$2"

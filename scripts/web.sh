@@ -19,8 +19,11 @@
 #                             visits)
 #
 # The Qt kit for WebAssembly is taken from ../shared/wasm-kit/ (or VELNARI_WEB_KIT=PACK),
-# checked against the sum pinned below and unpacked once into /var/cache/velnari/. A kit
-# rebuilt with scripts/web-kit.sh has a sum of its own: pin it here to use it. The program
+# checked against the sums pinned below (the first kit, and the kit that scripts/web-kit.sh
+# builds now; VELNARI_WEB_KIT_SHA256=SUM accepts one more, for a kit just rebuilt) and
+# unpacked once into /var/cache/velnari/. What the kit says of itself
+# (share/velnari-kit.txt; the first kit has none) is copied to build-web/kit.txt, where
+# the checks that need a newer kit read it. The program
 # is built in a Debian 13 system kept in /var/cache/velnari/ (made with
 # scripts/debian-system.sh the first time), with Debian 13's emscripten, which the kit was
 # built with.
@@ -36,11 +39,14 @@ case ${1:-build} in
   *) echo "usage: web.sh [build | serve [PORT] | bench]" >&2; exit 2 ;;
 esac
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo VELNARI_WEB_KIT="${VELNARI_WEB_KIT:-}" VELNARI_WEB_PROFILING="${VELNARI_WEB_PROFILING:-}" "$0" "$@"
+  exec sudo VELNARI_WEB_KIT="${VELNARI_WEB_KIT:-}" VELNARI_WEB_KIT_SHA256="${VELNARI_WEB_KIT_SHA256:-}" \
+    VELNARI_WEB_PROFILING="${VELNARI_WEB_PROFILING:-}" "$0" "$@"
 fi
 
 kit_name=qt-6.8.2-wasm
-kit_sha256=0f6cfbe95915b727c5b500641e7dc8b977a2f4df4547931b1f86717d3a667941
+# The first kit (../shared/wasm-kit/, revision 1), and the one web-kit.sh builds now.
+kit_sha256="0f6cfbe95915b727c5b500641e7dc8b977a2f4df4547931b1f86717d3a667941
+            c2670a72fadd24de49e68c9b42d1f04abe86168ff1ccdf4554cafcda766774d8 ${VELNARI_WEB_KIT_SHA256:-}"
 kit_pack=${VELNARI_WEB_KIT:-$root/../shared/wasm-kit/qt-6.8.2-wasm-singlethread.tar.xz}
 # What the build system holds; a change of the list makes a new system. The fonts are cut
 # down to the program's characters, and Qt's Chinese for its standard buttons and menus
@@ -55,6 +61,20 @@ build_packages=(cmake ninja-build emscripten nodejs qt6-base-dev qt6-base-dev-to
 prepare_build WebAssembly --web web "it comes from ../shared/wasm-kit/, or scripts/web-kit.sh builds one"
 inside() { "$root/scripts/debian-system.sh" run "$sys" --bind "$root" --bind "$kit" -- env EMSDK="$kit/emsdk" \
              EM_CLOSURE_COMPILER="$out/closure/node_modules/.bin/google-closure-compiler" "$@"; }
+
+# What the kit holds, for the checks that need a newer one. A build made with another kit
+# starts afresh (CMake keeps the kit's toolchain file in its cache).
+mkdir -p "$out"
+if [ "$(cat "$out/kit-path" 2>/dev/null)" != "$kit" ]; then
+  rm -rf "$out/build" "$out/bare-build"
+  echo "$kit" >"$out/kit-path"
+fi
+if [ -f "$kit/share/velnari-kit.txt" ]; then
+  cp "$kit/share/velnari-kit.txt" "$out/kit.txt"
+else
+  printf '%s\n' "# Velnari's first Qt kit for WebAssembly (../shared/wasm-kit/)" "revision 1" >"$out/kit.txt"
+fi
+grep '^revision' "$out/kit.txt"
 
 # The closure compiler for emscripten's --closure 1, which shortens the glue (velnari.js):
 # the npm registry's, pinned in dist/web/closure/package-lock.json (its own executable

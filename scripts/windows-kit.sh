@@ -7,20 +7,19 @@
 # OUTPUT-DIR/qt-6.8.2-mingw-w64-x86_64.tar.xz. This is how the kit is made anew for a
 # new Qt, and where the corresponding source of the Qt that the installer ships is found.
 #
-#   scripts/windows-kit.sh OUTPUT-DIR [TARBALL-DIR]      (root; about an hour on two cores)
+#   scripts/windows-kit.sh OUTPUT-DIR TARBALL-DIR      (root; about an hour on two cores)
 #
-# Sources: Debian 13's qt6-base 6.8.2 source package; qt6-svg and qt6-charts from the
-# archive's source packages where it serves them, otherwise the upstream 6.8.0 release
-# tarballs in TARBALL-DIR (qtsvg- and qtcharts-everywhere-src-6.8.0.tar.xz, checked
-# against the sums below); libjpeg-turbo 2.1.5 (Debian 12's source package, the same
-# tarball as Debian 13's). Built with MinGW-w64 GCC 14 (posix threads) against Qt's host
+# Sources (scripts/kit-sources.sh, each pinned by its SHA-256): Debian 13's qt6-base 6.8.2
+# source package; the upstream Qt SVG and Qt Charts 6.8.0 release tarballs in TARBALL-DIR
+# (qtsvg- and qtcharts-everywhere-src-6.8.0.tar.xz); libjpeg-turbo 2.1.5 (Debian 12's
+# source package, the same tarball as Debian 13's). Built with MinGW-w64 GCC 14 (posix threads) against Qt's host
 # tools of Debian 13: shared, release, DLLs stripped, OpenGL dynamic (the Windows platform
 # plugin of 6.8.2 does not build without it), every third-party library bundled, and
 # nothing the program does not use (SQL, network, D-Bus, Vulkan, Xml, Concurrent).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:?usage: windows-kit.sh OUTPUT-DIR [TARBALL-DIR]}
-tarballs=${2:-}
+out=${1:?usage: windows-kit.sh OUTPUT-DIR TARBALL-DIR}
+tarballs=${2:?usage: windows-kit.sh OUTPUT-DIR TARBALL-DIR}
 name=qt-6.8.2-mingw-w64-x86_64
 [ "$(id -u)" -eq 0 ] || { echo "windows-kit.sh: needs root" >&2; exit 2; }
 mkdir -p "$out"; out=$(cd "$out" && pwd)

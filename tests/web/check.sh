@@ -68,6 +68,8 @@ for _ in $(seq 100); do
 done
 [ -n "$url" ] || fail "serve.py did not start: $(cat "$log")"
 echo "check.sh: $dist at $url"
+kit=$(dirname "$dist")/kit.txt
+[ -f "$kit" ] && echo "check.sh: the page's Qt kit: $(grep -m1 '^revision' "$kit"), $(grep -c '^patch' "$kit" || true) patches"
 
 export VELNARI_CHROMIUM=$chromium
 # Chromium names a download "download" when the locale cannot spell its Chinese name (a

@@ -535,7 +535,29 @@ function rhythmOfAge(age) {
   return day;
 }
 
+// ---- the Qt kit ---------------------------------------------------------------------
+
+// What the Qt kit the site was built with holds, from build-web/kit.txt beside the site
+// (scripts/web.sh copies it from the kit): { revision, patches, options }, each patch
+// named MODULE/FILE as in dist/web/qt-patches/. A site without that file counts as built
+// with the first kit, which has no patches.
+function kitOf(site) {
+  const file = path.join(path.dirname(path.resolve(site)), 'kit.txt');
+  const lines = fs.existsSync(file) ? fs.readFileSync(file, 'utf8').split('\n') : ['revision 1'];
+  const field = word => lines.filter(l => l.startsWith(`${word} `)).map(l => l.slice(word.length + 1).trim());
+  return { revision: Number(field('revision')[0] || 1), patches: field('patch'), options: field('option') };
+}
+
+// Why a check that needs the kit's patch `patch` (MODULE/FILE) cannot run on the site's
+// kit, or null when it can: the check prints the reason and is skipped.
+function kitLacks(site, patch) {
+  const kit = kitOf(site);
+  return kit.patches.includes(patch) ? null :
+    `needs the Qt kit with ${patch} (this page's kit, revision ${kit.revision}, lacks it: scripts/web-kit.sh builds one)`;
+}
+
 module.exports = {
+  kitOf, kitLacks,
   assert, root, browserName, shots, launch, launchProfile, serve, openPage, newWatchedPage, download, qtWindows, until, waitForWindow,
   waitForWindowGone, loadToGreeting, waitForGreeting, closeGreeting, focusMain, backToPage, pointerMoveTime,
   quickestPointerMove, wrongCanvases, keepFailureShot, runChecks, runCheckList, MAIN_TITLE, GREETING_TITLE, Layout,
