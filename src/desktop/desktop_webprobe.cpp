@@ -22,6 +22,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointF>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
@@ -54,6 +57,11 @@ void AddState(const QWidget *widget, QJsonObject &entry)
         entry.insert(QStringLiteral("maximum"), slider->maximum());
     } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(widget)) {
         entry.insert(QStringLiteral("selected"), text->textCursor().selectedText());
+        // The lines that the view's width breaks onto more than one row.
+        int wrapped = 0;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+            wrapped += block.layout() && block.layout()->lineCount() > 1;
+        entry.insert(QStringLiteral("wrapped"), wrapped);
     } else if (const QVariant days = widget->property("daysShown"); days.isValid()) {
         const QPointF range = days.toPointF();
         entry.insert(QStringLiteral("days"), QJsonArray{range.x(), range.y()});
@@ -63,7 +71,7 @@ void AddState(const QWidget *widget, QJsonObject &entry)
 }
 
 // [{ name, class, text, x, y, width, height, enabled, focus, window, checked, items, and
-// value, maximum, selected or days and plot where AddState has them }], the shown widgets of every
+// value, maximum, selected and wrapped or days and plot where AddState has them }], the shown widgets of every
 // shown window, as JSON; a menu's items are its commands, a list's its rows.
 std::string Widgets()
 {

@@ -258,9 +258,15 @@ async function atSize(browser, size, pages, found) {
     const expected = unbroken(memo.text);
     const viewport = (await widgets(page)).find(w => w.name === 'qt_scrollarea_viewport' && inside(w, memo));
     const drawn = await textLines(page, viewport || memo, true);
+    // Where the list is taller than its box (a phone held across) it scrolls, and only the
+    // lines in view are drawn: then the view's own count of broken lines says it.
+    const scrolls = (await widgets(page)).some(w => w.class === 'QScrollBar' && w.maximum > 0 && inside(w, memo)
+      && w.height > w.width);
     if (!memo.text)
       found.panels.push('the list\'s text is not reported');
-    else if (!same(drawn, expected))
+    else if (memo.wrapped)
+      found.panels.push(`the list's ${lineCount(expected)}: ${memo.wrapped} broken in ${rect(memo)}`);
+    else if (!scrolls && !same(drawn, expected))
       found.panels.push(`the list's ${lineCount(expected)} drawn as ${lineCount(drawn)} in ${rect(memo)}`);
   }
   await tap(page, 'Button3');

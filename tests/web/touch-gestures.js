@@ -98,8 +98,11 @@ async function tapShowsTip(s, first) {
   await page.touchscreen.tap(...place);
   const tip = await until('the day\'s tip after a tap', () => tipOf(page));
   assert.match(tip.text, /^\d{4}-\d{1,2}-\d{1,2}\n/, `the tip: ${JSON.stringify(tip.text)}`);
-  assert.ok(Math.abs(tip.x - place[0]) < 60 && Math.abs(tip.y - place[1]) < 60,
-    `the tip at ${tip.x},${tip.y}, the tap at ${place}`);
+  // Beside the finger, or above it where the screen has no room below (a phone across).
+  const { height } = page.velnariSize;
+  assert.ok(Math.abs(tip.x - place[0]) < 60 &&
+    (Math.abs(tip.y - place[1]) < 60 || (tip.y + tip.height <= place[1] + 20 && place[1] + 24 + tip.height > height)),
+    `the tip at ${tip.x},${tip.y} ${tip.width}x${tip.height}, the tap at ${place}`);
   await keepShot(page, s.folder, '01-tip.png');
   // It stays past a tooltip's own time (ten seconds); once is enough.
   if (first) {
