@@ -185,42 +185,88 @@ async function longPress(s) {
   return `menu ${answered} ms after the finger came down`;
 }
 
-// A quick swipe up over the text view `memo` (a widget of the probe): the value of its
-// upright scroll bar when the finger is lifted and where the text comes to rest.
-async function swipeUp(page, memo) {
-  const bar = () => widgets(page).then(all => all.find(w => w.class === 'QScrollBar' && w.height > w.width &&
+// Where the upright scroll bar of the text view `memo` (a widget of the probe) is: the bar
+// inside the view's box, in the view's window.
+function barOf(all, memo) {
+  return all.find(w => w.class === 'QScrollBar' && w.height > w.width &&
     w.window === memo.window && w.x >= memo.x && w.x + w.width <= memo.x + memo.width + 1 &&
-    w.y >= memo.y - 1 && w.y + w.height <= memo.y + memo.height + 1));
-  const before = await bar();
-  assert.ok(before, 'no upright scroll bar in the text');
-  assert.ok(before.maximum > 0, 'too little text to scroll');
-  assert.equal(before.value, 0, 'the text is scrolled already');
-  const x = memo.x + (memo.width - before.width) / 2;
+    w.y >= memo.y - 1 && w.y + w.height <= memo.y + memo.height + 1);
+}
+
+// A quick swipe up over the text view `memo`, the finger lifted as it moves, as a flick
+// is: the bar's value at the lift, read by the page itself as the lift comes in, before
+// the program has seen it (a read over the protocol afterwards may come when a short
+// run-on has ended already), how long the finger had been still before it (see flickUp),
+// and where the text comes to rest.
+async function swipeUp(page, memo) {
+  const start = barOf(await widgets(page), memo);
+  const x = memo.x + (memo.width - start.width) / 2;
   const from = memo.y + memo.height * 0.8, to = memo.y + memo.height * 0.3;
-  await drag(page, [[[x, from], [x, to]]], 0, 12);
-  const lifted = (await bar()).value;
+  await page.evaluate(bar => {
+    const seen = window.velnariSwipe = { moved: null, lifted: null, still: null };
+    const moved = () => { seen.moved = performance.now(); };
+    const lifted = () => {
+      seen.still = seen.moved === null ? null : performance.now() - seen.moved;
+      seen.lifted = JSON.parse(window.velnariWidgets()).find(w => w.class === 'QScrollBar' &&
+        w.window === bar.window && w.x === bar.x && w.y === bar.y && w.height === bar.height).value;
+      window.removeEventListener('pointermove', moved, true);
+      window.removeEventListener('pointerup', lifted, true);
+    };
+    window.addEventListener('pointermove', moved, true);
+    window.addEventListener('pointerup', lifted, true);
+  }, start);
+  const at = step => [[x, from + (to - from) * step]];
+  await touch(page, 'touchStart', at(0));
+  for (let k = 1; k <= 8; ++k) {
+    await page.waitForTimeout(12);
+    await touch(page, 'touchMove', at(k / 8));
+  }
+  await touch(page, 'touchEnd', []);
+  const { lifted, still } = await until('the page to see the lift', () => page.evaluate(() =>
+    window.velnariSwipe.lifted === null ? null : window.velnariSwipe));
   let rest = lifted;
   await until('the text to come to rest', async () => {
-    const now = (await bar()).value;
-    const still = now === rest;
+    const now = barOf(await widgets(page), memo).value;
+    const settled = now === rest;
     rest = now;
-    return still && now !== lifted;
+    return settled && now !== lifted;
   }, 5000, 300).catch(() => {});
-  return { lifted, rest, maximum: before.maximum };
+  return { start: start.value, lifted, rest, still, maximum: start.maximum };
+}
+
+// Swipes up over `memo` until one is a flick: a swipe whose lift the machine delayed so
+// long that the finger stood still before it (see swipeUp) is tried again, three times at
+// most, from where the text is. A phone's flick lifts within a frame of its last move
+// (16 ms); Qt's scroller takes a finger still for longer as slowing down, and at 50 ms it
+// keeps a fifth of the speed, too little to run on.
+const STILL = 30;
+async function flickUp(page, memo) {
+  const first = barOf(await widgets(page), memo);
+  assert.ok(first, 'no upright scroll bar in the text');
+  assert.ok(first.maximum > 0, 'too little text to scroll');
+  assert.equal(first.value, 0, 'the text is scrolled already');
+  let scrolled;
+  for (let k = 0; k < 3; ++k) {
+    scrolled = await swipeUp(page, memo);
+    if (scrolled.rest !== scrolled.lifted || !(scrolled.still >= STILL) || scrolled.rest >= scrolled.maximum)
+      break;
+  }
+  return scrolled;
 }
 
 async function assertScrolled(page, name, window, scrolled) {
-  const { lifted, rest, maximum } = scrolled;
+  const { start, lifted, rest, still, maximum } = scrolled;
   const memo = (await widgets(page)).find(w => w.name === 'Memo' && w.window === window);
   const faults = [];
-  if (!(lifted > 0))
-    faults.push(`the swipe did not scroll ${name} (${lifted} of ${maximum})`);
+  if (!(lifted > start))
+    faults.push(`the swipe did not scroll ${name} (${start} to ${lifted} of ${maximum})`);
   else if (!(rest > lifted))
-    faults.push(`${name} stopped with the finger (${lifted}, at rest ${rest} of ${maximum})`);
+    faults.push(`${name} stopped with the finger (${lifted}, at rest ${rest} of ${maximum}; ` +
+      `the finger still ${Math.round(still)} ms before the lift)`);
   if (memo.selected !== '')
     faults.push(`the swipe selected ${JSON.stringify(memo.selected.slice(0, 30))}…`);
   assert.ok(faults.length === 0, faults.join('; '));
-  return `${name}: ${lifted} lines at the lift, ${rest} at rest`;
+  return `${name}: ${lifted} lines at the lift, ${rest} at rest (from ${start}; the finger still ${Math.round(still)} ms before the lift)`;
 }
 
 async function swipeList(s) {
@@ -243,7 +289,7 @@ async function swipeList(s) {
   await waitForWidget(page, 'PanelMemo');
   const main = (await qtWindows(page))[0].title;
   const memo = (await widgets(page)).find(w => w.name === 'Memo' && w.window === main);
-  const scrolled = await swipeUp(page, memo);
+  const scrolled = await flickUp(page, memo);
   await keepShot(page, s.folder, '04-list-swiped.png');
   const said = await assertScrolled(page, 'the list', main, scrolled);
   await tap(page, 'Button3');
@@ -257,7 +303,7 @@ async function swipeHelp(s) {
   const help = await until('Help', async () => (await qtWindows(page)).find(w => w.title.includes('帮助')));
   const memo = (await widgets(page)).find(w => w.name === 'Memo' && w.window === help.title);
   assert.ok(memo, 'Help shows no text');
-  const scrolled = await swipeUp(page, memo);
+  const scrolled = await flickUp(page, memo);
   await keepShot(page, s.folder, '05-help-swiped.png');
   const said = await assertScrolled(page, 'Help', help.title, scrolled);
   s.drop();  // Help's own close is another check's
@@ -288,10 +334,7 @@ async function main() {
     checks.push([`${name}: a tap on the chart shows the day's tip until the next tap`, on('tip', x => tapShowsTip(x, k === 0))]);
     checks.push([`${name}: two fingers spread zoom in, closed zoom out, together move`, on('pinch', pinchZooms)]);
     checks.push([`${name}: a finger held still opens the menu while down, its lift runs nothing`, on('hold', longPress)]);
-    // At 640x360 the list's box is 138 px high: the short swipe's run-on can end before the
-    // probe reads the place at the lift, so the check there is left to Help's.
-    if (name !== '640x360@2')
-      checks.push([`${name}: a swipe scrolls the result list on past the lift, selecting nothing`, on('list', swipeList)]);
+    checks.push([`${name}: a swipe scrolls the result list on past the lift, selecting nothing`, on('list', swipeList)]);
     checks.push([`${name}: a swipe scrolls Help on past the lift, selecting nothing`, on('help', async x => {
       try {
         return await swipeHelp(x);
