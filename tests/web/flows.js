@@ -247,11 +247,13 @@ async function pickType(page, box, index) {
   // The list's field, below the box's label.
   await page.mouse.click(box.x + box.width / 2, box.y + box.height - 66);
   const list = await until('the list of types', async () => (await qtWindows(page)).find(w => w.title === ''));
-  // As a hand does: onto the item (the list follows the pointer), then a click. A
-  // release that comes at once after the list opened is taken as the opening click's.
+  const opened = Date.now();
+  // As a hand does: onto the item (the list follows the pointer), then a click. Qt takes
+  // a release within a double-click's time (400 ms) of the opening click, the pointer
+  // still near it, as that click's own, so the click comes well after that time.
   await waitForPicture(page, 'the list of types to be drawn', image => distinctColours(image, list) >= 8);
   await page.mouse.move(list.x + list.width / 2, list.y + (index + 0.5) * list.height / 3, { steps: 4 });
-  await page.waitForTimeout(300);
+  await page.waitForTimeout(Math.max(300, 800 - (Date.now() - opened)));
   await page.mouse.down();
   await page.mouse.up();
   await until('the list of types to close', async () => !(await qtWindows(page)).some(w => w.title === ''));
