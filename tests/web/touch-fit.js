@@ -96,7 +96,7 @@ function loneRows(view) {
   const faults = [];
   for (const line of view.rows.filter(rows => rows.length > 1))
     line.forEach((row, i) => {
-      const seen = row.replace(/[\s\u2060]/gu, '');
+      const seen = row.replace(/[\s\u2060\u200b]/gu, '');
       const said = `${JSON.stringify(row.trim())} (row ${i + 1} of ${line.map(r => r.trim()).join('|')})`;
       if ([...seen.replace(/\p{P}+$/u, '')].length === 1)
         faults.push(`a lone character: ${said}`);
