@@ -21,20 +21,11 @@ bool InWord(char32_t c)
     return QChar::isLetterOrNumber(c) && !IsHan(c);
 }
 
-QChar Last(const QString &line)
-{
-    for (qsizetype i = line.size(); i > 0; --i) {
-        if (!line.at(i - 1).isSpace())
-            return line.at(i - 1);
-    }
-    return {};
-}
-
 // The line stops inside a sentence: on a character, or after a pause.
 bool StopsInside(const QString &line)
 {
-    const QChar last = Last(line);
-    return last.isLetterOrNumber() || QStringView(u"，、；：,;:").contains(last);
+    const QString text = line.trimmed();
+    return !text.isEmpty() && (text.back().isLetterOrNumber() || QStringView(u"，、；：,;:").contains(text.back()));
 }
 
 // The pieces a row may not break inside: a Chinese character each, a run of other letters
@@ -92,12 +83,13 @@ QString KeepEnds(const QString &line)
     const qsizetype n = chars.size();
     std::vector<bool> join(n + 1, false), mayBreak(n + 1, false);
 
-    // Rules and edges: runs of three or more of one sign.
+    // Rules and edges: runs of three or more of one sign or dash (not of marks such as ？,
+    // which never open a row).
     for (qsizetype first = 0; first < n;) {
         qsizetype end = first + 1;
         while (end < n && chars[end] == chars[first])
             ++end;
-        if (end - first >= 3 && !QChar::isSpace(chars[first]) && !QChar::isLetterOrNumber(chars[first])) {
+        if (end - first >= 3 && (QChar::isSymbol(chars[first]) || QChar::category(chars[first]) == QChar::Punctuation_Dash)) {
             for (qsizetype i = first + 1; i < end - 1; ++i)
                 mayBreak[i] = true;
         }

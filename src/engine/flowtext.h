@@ -24,8 +24,8 @@ QString Paragraphs(const QString &text);
 // `line` with joiners where a row must not break: its last piece keeps at least two
 // characters (a Chinese character each, a word or number of other letters each), or
 // the whole of a short last phrase set apart by a space; a rule or an edge of repeated
-// signs (=====, ━━━) may break between its signs, as the text's other pieces do, but
-// not before its last two.
+// signs or dashes (=====, ━━━, -----) may break between them, as the text's other pieces
+// do, but not before its last two.
 QString KeepEnds(const QString &line);
 
 // The text as a view that breaks its lines shows it best: its paragraphs, each line's

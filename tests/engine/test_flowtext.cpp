@@ -102,6 +102,8 @@ void TestFlowText::keepEnds_data()
     QTest::newRow("a rule") << QStringLiteral("=====") << QStringLiteral("=|=|=|==");
     QTest::newRow("a frame's edge") << QStringLiteral("  ┏━━━━┓") << QStringLiteral("  ┏━|━|━━┓");
     QTest::newRow("two of a sign") << QStringLiteral("——好") << QStringLiteral("——好");
+    QTest::newRow("marks that never open a row are no rule")
+        << QStringLiteral("真的吗？？？……") << QStringLiteral("真的^吗？？？……");
     QTest::newRow("blanks are no rule") << QStringLiteral("    一二") << QStringLiteral("    一^二");
     QTest::newRow("one character") << QStringLiteral("              ┃") << QStringLiteral("              ┃");
     QTest::newRow("one word") << QStringLiteral("Velnari。") << QStringLiteral("Velnari。");
