@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -48,8 +49,9 @@ QString TextOf(const QWidget *widget)
 }
 
 // What a check reads of a widget beyond its place: a scroll bar's value and maximum, the
-// text selected in a text view, and the days a widget shows where it tells them (the
-// chart's `daysShown` property: first and last) with the place of its plot (`plotArea`).
+// text selected in a text view and its lines' rows, and the days a widget shows where it
+// tells them (the chart's `daysShown` property: first and last) with the place of its plot
+// (`plotArea`).
 void AddState(const QWidget *widget, QJsonObject &entry)
 {
     if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget)) {
@@ -57,11 +59,22 @@ void AddState(const QWidget *widget, QJsonObject &entry)
         entry.insert(QStringLiteral("maximum"), slider->maximum());
     } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(widget)) {
         entry.insert(QStringLiteral("selected"), text->textCursor().selectedText());
-        // The lines that the view's width breaks onto more than one row.
+        // The lines that the view's width breaks onto more than one row, and each line's
+        // rows as laid out (a line out of view is laid out here, as a scroll would).
         int wrapped = 0;
-        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
-            wrapped += block.layout() && block.layout()->lineCount() > 1;
+        QJsonArray rows;
+        QAbstractTextDocumentLayout *layout = text->document()->documentLayout();
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            layout->blockBoundingRect(block);
+            const QTextLayout *lines = block.layout();
+            QJsonArray pieces;
+            for (int i = 0; lines && i < lines->lineCount(); ++i)
+                pieces.append(block.text().mid(lines->lineAt(i).textStart(), lines->lineAt(i).textLength()));
+            wrapped += pieces.size() > 1;
+            rows.append(pieces);
+        }
         entry.insert(QStringLiteral("wrapped"), wrapped);
+        entry.insert(QStringLiteral("rows"), rows);
     } else if (const QVariant days = widget->property("daysShown"); days.isValid()) {
         const QPointF range = days.toPointF();
         entry.insert(QStringLiteral("days"), QJsonArray{range.x(), range.y()});
@@ -71,8 +84,9 @@ void AddState(const QWidget *widget, QJsonObject &entry)
 }
 
 // [{ name, class, text, x, y, width, height, enabled, focus, window, checked, items, and
-// value, maximum, selected and wrapped or days and plot where AddState has them }], the shown widgets of every
-// shown window, as JSON; a menu's items are its commands, a list's its rows.
+// value, maximum, selected, wrapped and rows or days and plot where AddState has them }],
+// the shown widgets of every shown window, as JSON; a menu's items are its commands, a
+// list's its rows.
 std::string Widgets()
 {
     QJsonArray all;

@@ -4,6 +4,7 @@
 
 #include "desktop.h"
 #include "fingerscroll.h"
+#include "flowtext.h"
 #include "look.h"
 
 #include <QFile>
@@ -25,7 +26,9 @@ TfrmHelp::TfrmHelp(QWidget *parent)
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo->setPlainText(HelpText());
+    // A touch screen is a phone's or a tablet's, narrower than the text's lines: there
+    // its paragraphs flow at the screen's width.
+    Memo->setPlainText(Desktop::TouchScreen() ? FlowText::ForAnyWidth(HelpText()) : HelpText());
     FingerScroll::Attach(Memo);
 
     auto *layout = new QVBoxLayout(this);

@@ -6,8 +6,8 @@
 // the set-up panel in every mode with one and two persons inside the chart, every control
 // a finger must hit at least FINGER square (menus' rows, the boxes' buttons and lists,
 // About's links, a close control of Help and About), no date picker's step arrows, boxes
-// and panels as wide as the screen gives (no line of a message broken), the status hint
-// whole. Run by check.sh:
+// and panels as wide as the screen gives (no line of a message broken, no row of Help a
+// lone character), the status hint whole. Run by check.sh:
 //   node touch-fit.js URL
 // Screenshots go to build-web/shots/fit-WxH@S/. Prints one line a check and, last, "N
 // passed, N failed"; exits non-zero on any failure.
@@ -42,6 +42,7 @@ const TOPICS = {
   fingers: 'menus\' rows, the boxes\' buttons and lists, About\'s links and a close control of Help and About a finger\'s size',
   arrows: 'a tap at a date picker\'s right end steps no date',
   panels: 'the list as wide as its lines (none wraps), Help as tall as a phone held upright',
+  help: 'Help\'s lines broken between words or phrases: no row a lone character, none opening with punctuation',
   status: 'the status bar\'s hint whole: its lower edge above the screen\'s, its text not cut',
 };
 
@@ -86,6 +87,24 @@ function unbroken(text) {
 
 const same = (a, b) => a.text === b.text && a.rules === b.rules;
 const lineCount = n => `${n.text} lines${n.rules ? ` and ${n.rules} rules` : ''}`;
+
+// The rows of a text view's lines that its width breaks (the probe's `rows`, a line's
+// rows) that hold a lone character, with or without punctuation after it, or open with
+// punctuation that closes a phrase (。，、！ and the like). The word joiner, which keeps
+// characters together, is not drawn.
+function loneRows(view) {
+  const faults = [];
+  for (const line of view.rows.filter(rows => rows.length > 1))
+    line.forEach((row, i) => {
+      const seen = row.replace(/[\s\u2060\u200b]/gu, '');
+      const said = `${JSON.stringify(row.trim())} (row ${i + 1} of ${line.map(r => r.trim()).join('|')})`;
+      if ([...seen.replace(/\p{P}+$/u, '')].length === 1)
+        faults.push(`a lone character: ${said}`);
+      else if (i > 0 && /^[\p{Pe}\p{Pf}\p{Po}]/u.test(seen))
+        faults.push(`punctuation opens ${said}`);
+    });
+  return faults;
+}
 
 // A message box's text: drawn on as many lines as it has, none broken.
 async function messageFaults(page, title, text) {
@@ -329,6 +348,8 @@ async function atSize(browser, size, pages, found) {
   found.fingers.push(...(helpClose ? small(helpClose, 'Help\'s close button') : ['Help: no close button but the title bar\'s']));
   if (phone && height > width && help.height < height * 0.8)
     found.panels.push(`Help ${rect(help)} on the ${width}x${height} screen`);
+  const helpText = (await widgets(page)).find(w => w.window === '帮助' && w.class === 'QPlainTextEdit');
+  found.help.push(...(helpText && helpText.rows ? loneRows(helpText) : ['Help\'s rows are not reported']));
   await throughTurn(page, found, '帮助', folder, '08-help');
   if (helpClose) {
     await closeBy(page, '帮助');

@@ -3,6 +3,7 @@
 // The About and Help windows, their links, the help text and the About picture.
 #include "about.h"
 #include "desktopspy.h"
+#include "flowtext.h"
 #include "help.h"
 #include "jpegimage.h"
 #include "main.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -54,6 +57,36 @@ void CloseWith(QWidget *window, int closing)
         window->windowHandle()->close();  // what the window manager's close box does
 }
 
+// The rows that `width` breaks the lines of `text` onto, as a text view lays them out,
+// that hold a lone character (with or without punctuation after it) or open with
+// punctuation that closes a phrase, each as "width: row (line)".
+QStringList LoneRows(const QString &text, const QFont &font, const QTextOption &option, int width)
+{
+    QStringList faults;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine())
+            row.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 0; layout.lineCount() > 1 && i < layout.lineCount(); ++i) {
+            QString seen = line.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+            seen.remove(QChar(FlowText::Joiner)).remove(QChar(FlowText::BreakHere)).remove(QLatin1Char(' '));
+            const QString said = QStringLiteral("%1: %2 (%3)").arg(width).arg(seen, line.trimmed());
+            QString bare = seen;
+            while (!bare.isEmpty() && bare.back().isPunct())
+                bare.chop(1);
+            if (bare.toUcs4().size() == 1)
+                faults << said;
+            else if (i > 0 && !seen.isEmpty() && QList<QChar::Category>{QChar::Punctuation_Close,
+                         QChar::Punctuation_FinalQuote, QChar::Punctuation_Other}.contains(seen.front().category()))
+                faults << said;
+        }
+    }
+    return faults;
+}
+
 QByteArray Picture()
 {
     QFile file(QStringLiteral(":/about.jpg"));
@@ -73,6 +106,8 @@ private slots:
     void aboutLinks();
     void helpWindow();
     void helpText();
+    void helpRows_data();
+    void helpRows();
     void picture_data();
     void picture();
 };
@@ -282,6 +317,40 @@ void TestAboutHelp::helpText()
         from = at;
     }
     QVERIFY(lines.mid(from).join(QString()).contains(QStringLiteral("Dovrel软件工作室")));
+}
+
+void TestAboutHelp::helpRows_data()
+{
+    QTest::addColumn<bool>("touch");
+    QTest::newRow("with a mouse: the lines as the text sets them") << false;
+    QTest::newRow("by touch: each paragraph one line") << true;
+}
+
+void TestAboutHelp::helpRows()
+{
+    // Help's rows at every width from a small phone's to the desktop window's. With a
+    // mouse the text is shown as it is set, and a narrow window breaks its lines with a
+    // character left alone; by touch its paragraphs flow, with nothing visible added, and
+    // no row holds a lone character or opens with a comma or a full stop.
+    QFETCH(bool, touch);
+    DesktopSpy spy;
+    spy.touchScreen = touch;
+    TfrmHelp help;
+    const QString text = help.Memo->toPlainText();
+    const QString flowing = FlowText::Paragraphs(TfrmHelp::HelpText());
+    if (touch) {
+        QCOMPARE(QString(text).remove(QChar(FlowText::Joiner)).remove(QChar(FlowText::BreakHere)), flowing);
+        QVERIFY(flowing.count(QLatin1Char('\n')) < TfrmHelp::HelpText().count(QLatin1Char('\n')) / 2);
+    } else {
+        QCOMPARE(text, TfrmHelp::HelpText());
+    }
+    QStringList faults;
+    for (int width = 160; width <= 640; width += 2)
+        faults << LoneRows(text, help.Memo->font(), help.Memo->document()->defaultTextOption(), width);
+    if (touch)
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+    else
+        QVERIFY(!faults.isEmpty());
 }
 
 void TestAboutHelp::picture_data()
