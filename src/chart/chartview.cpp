@@ -296,6 +296,10 @@ void ChartView::Touched(QTouchEvent *event)
         return;
     }
     if (event->type() == QEvent::TouchBegin) {
+        // The last tap's tip ends with the touch, at once rather than a moment later as a
+        // tip goes: a tap on the same day shows it anew, not the old one going.
+        if (QWidget *tip = ShownTip())
+            tip->close();
         StopPointing();
         m_held = false;
         m_touchMoved = false;
@@ -379,6 +383,15 @@ void ChartView::HeldStill()
 QRectF ChartView::ChartRect(const QPoint &from, const QPoint &to) const
 {
     return QRectF(chart()->mapFromScene(mapToScene(from)), chart()->mapFromScene(mapToScene(to))).normalized();
+}
+
+QWidget *ChartView::ShownTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 bool ChartView::TipUnderPointer()

@@ -72,6 +72,7 @@ protected:
 
 private:
     QRectF ChartRect(const QPoint &from, const QPoint &to) const;
+    static QWidget *ShownTip();  // the tooltip shown, if any
     static bool TipUnderPointer();
     void PointAt(const QPoint &pos);
     void StopPointing();

@@ -263,11 +263,16 @@ void TestTouch::tapShowsTheDaysTip()
     tap(atDay(day + 1));
     QCOMPARE(w.Chart1->Overlay().GuideDay(), day + 1);
     QTRY_COMPARE(QToolTip::text(), w.CurveTipText(day + 1));
+    // The same day again: its tip, shown anew and kept, not the last one going.
+    tap(atDay(day + 1));
+    QTest::qWait(500);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), w.CurveTipText(day + 1));
 
     Fingers(w, {{{0.2, 0.2}, {0.6, 0.7}}});
     QCOMPARE(w.Chart1->Overlay().GuideDay(), -1);
     QTRY_VERIFY(!QToolTip::isVisible());
-    QCOMPARE(tapped.count(), 2);
+    QCOMPARE(tapped.count(), 3);
     QCOMPARE(menu.count(), 0);
 }
 
