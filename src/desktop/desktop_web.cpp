@@ -6,11 +6,10 @@
 // context menus that would wait open without waiting, and selected text is not dragged;
 // a change of the device scale alone, which the page reports, redraws every window. The page
 // has no fonts of the program's and no alert sound, so the fonts come from the program's
-// resources and the alert is a short tone. A tip stays in front of the other windows. Files
-// go to the browser's downloads, and
-// printing is a PDF download the browser prints. Ctrl+N and Ctrl+PgUp/PgDn belong to the
-// browser, so those commands also answer Alt with the same key. The page is told when
-// the program has ended.
+// resources and the alert is a short tone. A tip stays in front of the other windows.
+// Files go to the browser's downloads, and printing is a PDF download the browser prints.
+// Ctrl+N and Ctrl+PgUp/PgDn belong to the browser, so those commands also answer Alt with
+// the same key. The page is told when the program has ended.
 #include "desktop_platform.h"
 
 #include "contextmenus.h"
