@@ -49,6 +49,28 @@ protected:
     }
 };
 
+// Ends the tip a tap has shown at the next touch anywhere, at once rather than a moment
+// later as a tip goes: a tap on the same day shows it anew, not the old one going, and a
+// touch of a view that takes the finger itself (the list's, Help's) ends it too, as a
+// press of the mouse would. Seen by the application before any window.
+class TouchEndsTip : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::TouchBegin) {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->windowType() == Qt::ToolTip && window->isVisible())
+                    window->close();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 ChartView::ChartView(QChart *chart, QWidget *parent)
@@ -69,8 +91,10 @@ ChartView::ChartView(QChart *chart, QWidget *parent)
     viewport()->setMouseTracking(true);
     // Fingers get gestures of their own (see Touched); elsewhere the mouse's are all.
     m_fingers = Desktop::TouchScreen();
-    if (m_fingers)
+    if (m_fingers) {
         viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+        QCoreApplication::instance()->installEventFilter(new TouchEndsTip(this));
+    }
     m_holdTimer.setParent(this);  // found by its name in the tests
     m_holdTimer.setObjectName(QStringLiteral("holdTimer"));
     m_holdTimer.setSingleShot(true);

@@ -20,9 +20,9 @@ class QValueAxis;
 // scrolls the curves; a right click that does not move asks for the context menu. The
 // rectangle is drawn while it is dragged, a zoomed view counts in round steps, and a guide
 // line marks the day under the resting pointer. On a touch screen one finger does what
-// the left button does, a tap marks the day and asks for its tip, two fingers moved
-// together move the curves and spread or closed zoom them, and a finger held still asks
-// for the context menu while it is still down.
+// the left button does, a tap marks the day and asks for its tip (which the next touch
+// anywhere ends), two fingers moved together move the curves and spread or closed zoom
+// them, and a finger held still asks for the context menu while it is still down.
 class ChartView : public QChartView
 {
     Q_OBJECT

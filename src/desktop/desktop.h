@@ -55,8 +55,9 @@ QStringList FaceFamilies(Face face);
 void LoadFaces();
 // Readies the application's input for the platform, once, before the first window. In the
 // browser, which has no nested event loop, Qt's own context menus that would wait for a
-// choice (date pickers, scroll bars) open without waiting, and no text is dragged out of
-// an edit box (a drag waits the same way); nothing changes on the desktop.
+// choice (date pickers, scroll bars) open without waiting, no text is dragged out of an
+// edit box (a drag waits the same way), and a tip stays in front of the other windows
+// (the page stacks it as any window); nothing changes on the desktop.
 void PrepareInput(QApplication *app);
 
 // A modal message box with the application title and one OK button; `then` runs when the

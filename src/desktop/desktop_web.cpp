@@ -6,10 +6,10 @@
 // context menus that would wait open without waiting, and selected text is not dragged;
 // a change of the device scale alone, which the page reports, redraws every window. The page
 // has no fonts of the program's and no alert sound, so the fonts come from the program's
-// resources and the alert is a short tone. Files go to the browser's downloads, and
-// printing is a PDF download the browser prints. Ctrl+N and Ctrl+PgUp/PgDn belong to the
-// browser, so those commands also answer Alt with the same key. The page is told when
-// the program has ended.
+// resources and the alert is a short tone. A tip stays in front of the other windows.
+// Files go to the browser's downloads, and printing is a PDF download the browser prints.
+// Ctrl+N and Ctrl+PgUp/PgDn belong to the browser, so those commands also answer Alt with
+// the same key. The page is told when the program has ended.
 #include "desktop_platform.h"
 
 #include "contextmenus.h"
@@ -23,6 +23,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QInputDialog>
+#include <QWindow>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -80,6 +81,29 @@ void Download(const QByteArray &data, const QString &fileName)
     val::global("setTimeout")(val::global("URL")["revokeObjectURL"].call<val>("bind", val::global("URL"), url),
                               val(60000));
 }
+
+// Qt's compositor in the page stacks a tip's window as any other: the next window raised
+// covers it while it is still shown, and a window is raised at every touch or click on it
+// (a tap on the chart raises the main window over the last tap's tip, which Qt then shows
+// again, with the next day's values, where it lies). Each tip's window is put among those
+// that stay on top as it is shown.
+class TipsInFront : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->windowType() == Qt::ToolTip && widget->windowHandle())
+                widget->windowHandle()->setFlag(Qt::WindowStaysOnTopHint);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 namespace Platform {
@@ -153,12 +177,13 @@ void LoadFaces()
 }
 
 // Qt's context menus that would wait open with popup(), and a drag of selected text (Help,
-// the result list), which would start QDrag::exec and wait for the drop, never starts. The
-// screen reader's mirror of the windows starts with the event loop.
+// the result list), which would start QDrag::exec and wait for the drop, never starts; tips
+// stay in front. The screen reader's mirror of the windows starts with the event loop.
 void PrepareInput(QApplication *app)
 {
     app->installEventFilter(new ContextMenus::PopupFilter(app));
     app->installEventFilter(new TextDragBlock(app));
+    app->installEventFilter(new TipsInFront(app));
     StartScreenReaderMirror();
 }
 

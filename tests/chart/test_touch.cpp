@@ -115,6 +115,27 @@ void Swipe(QWidget *view)
     QTest::touchEvent(view, TouchScreen()).release(0, at).commit();
 }
 
+// A view that takes a finger's touch itself, as the scrolled text views do.
+class TouchTaker : public QWidget
+{
+public:
+    explicit TouchTaker(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_AcceptTouchEvents); }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            event->accept();
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
+};
+
 } // namespace
 
 class TestTouch : public QObject
@@ -263,12 +284,31 @@ void TestTouch::tapShowsTheDaysTip()
     tap(atDay(day + 1));
     QCOMPARE(w.Chart1->Overlay().GuideDay(), day + 1);
     QTRY_COMPARE(QToolTip::text(), w.CurveTipText(day + 1));
+    // The same day again: its tip, shown anew and kept, not the last one going.
+    tap(atDay(day + 1));
+    QTest::qWait(500);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), w.CurveTipText(day + 1));
 
     Fingers(w, {{{0.2, 0.2}, {0.6, 0.7}}});
     QCOMPARE(w.Chart1->Overlay().GuideDay(), -1);
     QTRY_VERIFY(!QToolTip::isVisible());
-    QCOMPARE(tapped.count(), 2);
+    QCOMPARE(tapped.count(), 3);
     QCOMPARE(menu.count(), 0);
+
+    // A touch of another view that takes the finger itself (no mouse press for Qt to
+    // end the tip by) ends it at once.
+    TouchTaker other(&w);
+    other.setGeometry(0, 0, 100, 100);
+    other.show();
+    other.raise();
+    tap(atDay(day));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTest::qWait(500);
+    QVERIFY(QToolTip::isVisible());
+    QTest::touchEvent(&other, TouchScreen()).press(0, QPoint(50, 50)).commit();
+    QVERIFY(!QToolTip::isVisible());
+    QTest::touchEvent(&other, TouchScreen()).release(0, QPoint(50, 50)).commit();
 }
 
 // Two fingers spread zoom about their middle, closed they zoom out as far as the full view.

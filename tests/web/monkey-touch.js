@@ -5,13 +5,14 @@
 // Chromium's device emulation, used by fingers alone: taps (on the program's controls
 // half of the time), long presses, swipes, pinches, the date wheel when the date entry is
 // open, the phone's Back, and turns between upright and across. Besides the detectors of
-// the mouse run (monkey.js), two of its own: a box, a window or a panel left partly off
-// the screen after a turn, and a value of a control (a picker's date, a box's text, a
-// tick) that changed while no input went to that control.
+// the mouse run (monkey.js), three of its own: a box, a window or a panel left partly off
+// the screen after a turn, a value of a control (a picker's date, a box's text, a tick)
+// that changed while no input went to that control, and the day's tip shown behind another
+// window (the main window, raised by a later touch), where the finger sees none.
 'use strict';
 const { Fault, within, Session, PROVOKED, ANSWER_TIMEOUT } = require('./monkey');
 const { qtWindows, until, screenshot } = require('./lib');
-const { widgets, tap, drag, openPhone, loadPastGreeting } = require('./touchkit');
+const { widgets, tap, drag, tipStacking, openPhone, loadPastGreeting } = require('./touchkit');
 const { LONG_PRESS, runByTaps } = require('./phone');
 
 // The phones and the tablet upright, [width, height, scale]: a run starts on one of them (by
@@ -190,11 +191,21 @@ class TouchSession extends Session {
   // Input is timed after every action: a finger's events wait for the page's frames.
   async check(options = {}) {
     const state = await super.check({ ...options, input: true });
+    if (state === 'running')
+      await this.expectTipInFront();
     if (state === 'running' && this.turned) {
       this.turned = false;
       await this.expectOnScreen();
     }
     return state;
+  }
+
+  // A tip shown lies in front of every window.
+  async expectTipInFront() {
+    const tip = await within(tipStacking(this.page), ANSWER_TIMEOUT, 'page stops answering', 'the tip');
+    if (tip && tip.over.length)
+      throw new Fault('tip behind a window', `the tip ${JSON.stringify(tip.text.split('\n')[0])} at ${tip.x},${tip.y} ` +
+        `behind ${tip.over.join(', ')}`);
   }
 
   // Two of the page's frames within SLOW_RATIO times the fresh page's, tried three times.
@@ -267,6 +278,23 @@ const TOUCH_PROVOKED = [
       const window = [...root.querySelectorAll('.qt-window')].find(w => (w.querySelector('.window-name') || {}).textContent === title);
       window.style.top = `${innerHeight - 40}px`;
     }, about.title);
+    await session.check();
+  }],
+  // The day's tip of a tap put under the main window, as the page stacked it once.
+  ['tip behind a window', async (page, session) => {
+    await runByTaps(page);
+    const chart = (await widgets(page)).find(w => w.name === 'Chart1');
+    const [x, y, width, height] = chart.plot;
+    await page.touchscreen.tap(chart.x + x + width / 2, chart.y + y + height / 2);
+    const tip = await until('the day\'s tip', () => tipStacking(page));
+    await page.evaluate(({ x: left, y: top }) => {
+      const root = document.querySelector('#qt-shadow-container').shadowRoot;
+      const own = [...root.querySelectorAll('.qt-window')].find(w => {
+        const r = w.getBoundingClientRect();
+        return Math.abs(r.x - left) <= 1 && Math.abs(r.y - top) <= 1;
+      });
+      own.style.zIndex = '1';
+    }, tip);
     await session.check();
   }],
   // A tick changed behind the run's back, by a mouse click it does not know of.

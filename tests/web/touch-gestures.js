@@ -4,9 +4,9 @@
 // The gestures a phone's user makes, by touch alone in Chromium's device emulation (the
 // page and fingers of phone.js), at the sizes of SIZES: a swipe scrolls the result list
 // and Help and runs on after the lift, selecting nothing; a tap on the chart shows the
-// day's tip until the next tap; a finger held still opens the chart's menu while it is
-// down, and its lift runs no command; two fingers spread or closed zoom the curves in and
-// out, moved together they move them. Run by check.sh:
+// day's tip, in front of every window, until the next tap; a finger held still opens the
+// chart's menu while it is down, and its lift runs no command; two fingers spread or
+// closed zoom the curves in and out, moved together they move them. Run by check.sh:
 //   node touch-gestures.js URL
 // Screenshots go to build-web/shots/touch-WxH@S/. Prints one line a check and, last,
 // "N passed, N failed"; exits non-zero on any failure.
@@ -14,7 +14,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { assert, shots, launch, until, qtWindows, waitForWindow, keepFailureShot, runChecks, runCheckList } = require('./lib');
-const { widgets, widget, tap, drag, waitForWidget, openPhone, loadPastGreeting, keepShot } = require('./touchkit');
+const { widgets, widget, tap, drag, waitForWidget, tipStacking, openPhone, loadPastGreeting, keepShot } = require('./touchkit');
 
 const url = process.argv[2];
 const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
@@ -90,14 +90,48 @@ function session(browser, size, pages) {
 
 // ---- the checks -----------------------------------------------------------------------
 
+// Taps on the chart after a first one on a day, each at a fraction of the plot's width
+// across its middle, or OFF it (just above it, on the chart): after each, the tip of the
+// day tapped is shown in front of every window and stays, or none is shown after a tap off
+// the plot. The page raises the main window at every touch of it.
+const OFF = 'off the plot';
+const TIP_TAPS = [
+  ['another day', [0.7]],
+  ['the same day again', [0.3]],
+  ['days to and fro', [0.7, 0.3, 0.7]],
+  ['off the plot, then a day', [OFF, 0.5]],
+];
+
+// The tip once the page has settled after a tap: the day's, in front of every window, or
+// none; `text`, when given, is the one it must show.
+async function expectTip(page, tapped, shown, text) {
+  const onPlot = tapped !== OFF;
+  let last;
+  const settled = async () => {
+    last = await tipStacking(page);
+    if (!onPlot)
+      return !last;
+    return last && last.placed && last.over.length === 0 && /^\d{4}-\d{1,2}-\d{1,2}\n/.test(last.text) &&
+      (text === undefined || last.text === text);
+  };
+  const said = () => (last ? `the tip ${JSON.stringify(last.text.split('\n')[0])}${last.placed ? '' : ' in no window'}` +
+    `${last.over.length ? ` behind ${last.over.join(', ')}` : ''}` : 'no tip');
+  await until(`${onPlot ? 'the day\'s tip in front' : 'no tip'} after ${shown}`, settled, 5000).catch(e => {
+    throw new Error(`${e.message}: ${said()}`);
+  });
+  // Still so a moment later: a tip on its way out goes 300 ms after it is told to.
+  await page.waitForTimeout(600);
+  assert.ok(await settled(), `after ${shown}, a moment later: ${said()}`);
+  return last;
+}
+
 async function tapShowsTip(s, first) {
   const page = await s.page();
   const at = await plotOf(page);
   assert.equal(await tipOf(page), null, 'a tip before any tap');
   const place = at(0.3, 0.5);
   await page.touchscreen.tap(...place);
-  const tip = await until('the day\'s tip after a tap', () => tipOf(page));
-  assert.match(tip.text, /^\d{4}-\d{1,2}-\d{1,2}\n/, `the tip: ${JSON.stringify(tip.text)}`);
+  const tip = await expectTip(page, 0.3, 'the first tap');
   // Beside the finger, or above it where the screen has no room below (a phone across).
   const { height } = page.velnariSize;
   assert.ok(Math.abs(tip.x - place[0]) < 60 &&
@@ -109,12 +143,32 @@ async function tapShowsTip(s, first) {
     await page.waitForTimeout(11000);
     assert.ok(await tipOf(page), 'the tip went before the next tap');
   }
-  // The next tap, a way along: that day's tip.
-  await page.touchscreen.tap(...at(0.7, 0.5));
-  await until('the tip of the day tapped next', async () => {
-    const next = await tipOf(page);
-    return next && next.text !== tip.text && /^\d{4}-/.test(next.text);
-  });
+  // The taps of each sequence, from the tip of a first tap at 0.3 across.
+  const off = [at(0.5, 0)[0], at(0.5, 0)[1] - 6];
+  const faults = [];
+  for (const [name, taps] of TIP_TAPS) {
+    const texts = new Map([[0.3, tip.text]]);
+    try {
+      await page.touchscreen.tap(...off);
+      await expectTip(page, OFF, 'a tap off the plot');
+      await page.touchscreen.tap(...place);
+      await expectTip(page, 0.3, 'a first tap', tip.text);
+      for (const [k, tapped] of taps.entries()) {
+        await page.touchscreen.tap(...(tapped === OFF ? off : at(tapped, 0.5)));
+        const shown = await expectTip(page, tapped, `tap ${k + 1} (${tapped})`, texts.get(tapped));
+        if (shown) {
+          assert.ok(![...texts].some(([across, text]) => across !== tapped && text === shown.text),
+            `tap ${k + 1} (${tapped}) shows another day's tip: ${JSON.stringify(shown.text.split('\n')[0])}`);
+          texts.set(tapped, shown.text);
+        }
+      }
+    } catch (e) {
+      faults.push(`${name}: ${e.message}`);
+    }
+    if (name === TIP_TAPS[0][0])
+      await keepShot(page, s.folder, '01-tip-next.png');
+  }
+  assert.ok(faults.length === 0, faults.join('; '));
   // A drag leaves no tip.
   await drag(page, [[at(0.8, 0.5), at(0.3, 0.5)]]);
   await until('the tip to go with a drag', async () => !(await tipOf(page)));

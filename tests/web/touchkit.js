@@ -48,6 +48,32 @@ async function waitForWidget(page, name, shown = true) {
   });
 }
 
+// The tip shown, if any, and where it lies among Qt's windows, read at one moment: { text,
+// x, y, width, height, placed: a window of the page lies in its place (the tip's own), over:
+// the titles of the shown windows over that one (Qt's compositor stacks them by their
+// z-index) }, or null.
+function tipStacking(page) {
+  return page.evaluate(() => {
+    const host = document.querySelector('#qt-shadow-container');
+    const windows = [...host.shadowRoot.querySelectorAll('.qt-window')]
+      .filter(w => getComputedStyle(w).display !== 'none' && w.getBoundingClientRect().width > 0);
+    // A tip is a window of its own: with one window shown there is none, and the widgets
+    // need not be asked.
+    const tip = windows.length > 1 && JSON.parse(window.velnariWidgets()).find(w => w.class === 'QTipLabel');
+    if (!tip)
+      return null;
+    const near = (a, b) => Math.abs(a - b) <= 1;
+    const own = windows.find(w => {
+      const r = w.getBoundingClientRect();
+      return near(r.x, tip.x) && near(r.y, tip.y) && near(r.width, tip.width) && near(r.height, tip.height);
+    });
+    const z = w => Number(getComputedStyle(w).zIndex);
+    const over = own ? windows.filter(w => w !== own && z(w) >= z(own))
+      .map(w => (w.querySelector('.window-name') || {}).textContent || 'a window without a title') : [];
+    return { text: tip.text, x: tip.x, y: tip.y, width: tip.width, height: tip.height, placed: !!own, over };
+  });
+}
+
 // What has the page's focus: the element (through Qt's shadow root) and its inputmode.
 function pageFocus(page) {
   return page.evaluate(() => {
@@ -163,6 +189,6 @@ async function runTouchChecks(browser, checks, pages, { deadline, shotPrefix, on
 }
 
 module.exports = {
-  FINGER, widgets, widget, middle, tap, waitForWidget, pageFocus, drag, openPhone, loadPastGreeting, runStandard,
+  FINGER, widgets, widget, middle, tap, waitForWidget, tipStacking, pageFocus, drag, openPhone, loadPastGreeting, runStandard,
   scriptArguments, runTouchChecks, keepShot,
 };
