@@ -143,10 +143,12 @@ async function tapShowsTip(s, first) {
     await page.waitForTimeout(11000);
     assert.ok(await tipOf(page), 'the tip went before the next tap');
   }
-  // The taps of each sequence, from the tip of a first tap at 0.3 across.
+  // The taps of each sequence, from the tip of a first tap at 0.3 across. What a tap does
+  // to the tip does not hang on the screen's size: the other sizes take the first sequence
+  // alone, where a tip shown again for another day must come in front of the window.
   const off = [at(0.5, 0)[0], at(0.5, 0)[1] - 6];
   const faults = [];
-  for (const [name, taps] of TIP_TAPS) {
+  for (const [name, taps] of first ? TIP_TAPS : TIP_TAPS.slice(0, 1)) {
     const texts = new Map([[0.3, tip.text]]);
     try {
       await page.touchscreen.tap(...off);
