@@ -3,7 +3,7 @@
 # Copyright (C) 2001-2026 The Velnari developers
 #
 # The web page with the real Orca screen reader reading a browser, by keyboard alone, as a
-# blind user meets it: the greeting heard as the page starts, 确定 with Return, Tab to the
+# blind user meets it: the greeting heard once as the page starts, 确定 with Return, Tab to the
 # mode buttons, 定值, the set-up panel (Alt+N; Ctrl+N is the browser's own), a birthday
 # typed, a run with Return, a month step, year steps at typing pace up to a refused one
 # (Alt+PgUp; Ctrl+PgUp switches the browser's tabs),
