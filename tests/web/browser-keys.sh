@@ -18,7 +18,8 @@ echo '<!doctype html><html><head><meta charset="utf-8"><title>keys</title></head
 openbox >/dev/null 2>&1 & wm=$!
 pids=($wm)
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$plain"' EXIT
-# serve FOLDER: the address of dist/web/serve.py serving it on a free port.
+# serve FOLDER VAR: dist/web/serve.py serving FOLDER on a free port; its address in VAR.
+# (Not in a command substitution, whose subshell would keep the server's id from `pids`.)
 serve() {
   local log url
   log=$(mktemp -p "$plain")
@@ -26,14 +27,14 @@ serve() {
   pids+=($!)
   for _ in $(seq 100); do
     url=$(grep -o 'http://127\.0\.0\.1:[0-9]*/' "$log" | head -1 || true)
-    [ -n "$url" ] && { echo "$url"; return; }
+    [ -n "$url" ] && { printf -v "$2" '%s' "$url"; return; }
     sleep 0.1
   done
   echo "browser-keys.sh: serve.py did not start: $(cat "$log")" >&2
   exit 1
 }
-plain_url=$(serve "$plain")
-site_url=$(serve "$dist")
+serve "$plain" plain_url
+serve "$dist" site_url
 keys=(ctrl+n ctrl+Prior ctrl+Next ctrl+q ctrl+l ctrl+s ctrl+shift+s ctrl+shift+c ctrl+p ctrl+c ctrl+a F1 Prior Next
       Home End Up Down Left Right Tab shift+Tab Return Escape space alt+n alt+Prior alt+Next alt+q)
 for mode in chromium-tab chromium-app chromium-fullscreen firefox-tab; do
