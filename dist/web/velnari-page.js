@@ -70,7 +70,11 @@ const velnariAccess = (() => {
   function render(node, root, px, py, seen) {
     const element = elementFor(node, root);
     seen.add(node.id);
-    const role = node.role === 'text' ? '' : node.role;
+    // A message box is a dialog to a screen reader: Chromium hands an alert dialog to Orca as
+    // an alert, which Orca reads whole as it appears and then once more with the focused
+    // button; Firefox hands it over as a dialog, read once with the focus. As a dialog it
+    // is read once, with the focus, in both.
+    const role = node.role === 'text' ? '' : node.role === 'alertdialog' ? 'dialog' : node.role;
     set(element, 'role', role);
     const named = role && !['radiogroup', 'toolbar'].includes(role) || node.name;
     set(element, 'aria-label', named ? node.name : '');
@@ -127,8 +131,9 @@ const velnariAccess = (() => {
         if (!wanted.has(child.id))
           child.remove();
     }
-    // A message box is described by its texts, which a screen reader reads with it; its
-    // buttons too, as a screen reader may meet the box by its focused button alone.
+    // A message box is described by its texts, which a screen reader reads with it where the
+    // focus comes from outside the box; its buttons too, for where the screen reader was
+    // inside the box already (Orca reading the page in Firefox as its load ends).
     if (node.role === 'alertdialog' || node.role === 'dialog') {
       const texts = [...element.querySelectorAll('[data-role="text"]')].map(e => e.id).join(' ');
       set(element, 'aria-describedby', texts);

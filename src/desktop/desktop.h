@@ -69,7 +69,7 @@ void ShowModal(QDialog *dialog);
 
 // The keys that run a command given its desktop keys: those, and in the browser a second
 // choice for keys that browsers keep for themselves (Ctrl+N opens a browser window,
-// Ctrl+PgUp and Ctrl+PgDn switch its tabs): Alt with the same key.
+// Ctrl+PgUp and Ctrl+PgDn switch its tabs, Ctrl+Q quits Firefox): Alt with the same key.
 QList<QKeySequence> CommandKeys(const QKeySequence &keys);
 
 // Hands a link to the desktop (web page, mail). A failure to open is silent.

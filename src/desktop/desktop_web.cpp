@@ -8,8 +8,8 @@
 // has no fonts of the program's and no alert sound, so the fonts come from the program's
 // resources and the alert is a short tone. A tip stays in front of the other windows.
 // Files go to the browser's downloads, and printing is a PDF download the browser prints.
-// Ctrl+N and Ctrl+PgUp/PgDn belong to the browser, so those commands also answer Alt with
-// the same key. The page is told when the program has ended.
+// Ctrl+N, Ctrl+PgUp/PgDn and (in Firefox) Ctrl+Q belong to the browser, so those commands
+// also answer Alt with the same key. The page is told when the program has ended.
 #include "desktop_platform.h"
 
 #include "contextmenus.h"
@@ -126,9 +126,11 @@ void RunModal(QDialog *dialog, const std::function<void()> &then)
     dialog->setVisible(true);
 }
 
+// The keys a browser's tab acts on before its page sees them: Chromium and Firefox keep
+// Ctrl+N (a new window) and Ctrl+PgUp/PgDn (the tabs), and Firefox quits at Ctrl+Q.
 QList<QKeyCombination> KeysTakenByHost()
 {
-    return {Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_PageDown};
+    return {Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_PageDown, Qt::CTRL | Qt::Key_Q};
 }
 
 // A phone or a tablet: the browser's main pointer is coarse (a finger).

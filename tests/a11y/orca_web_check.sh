@@ -3,7 +3,7 @@
 # Copyright (C) 2001-2026 The Velnari developers
 #
 # The web page with the real Orca screen reader reading a browser, by keyboard alone, as a
-# blind user meets it: the greeting heard as the page starts, 确定 with Return, Tab to the
+# blind user meets it: the greeting heard once as the page starts, 确定 with Return, Tab to the
 # mode buttons, 定值, the set-up panel (Alt+N; Ctrl+N is the browser's own), a birthday
 # typed, a run with Return, a month step, year steps at typing pace up to a refused one
 # (Alt+PgUp; Ctrl+PgUp switches the browser's tabs),
@@ -128,7 +128,17 @@ checks=(
   "right day|$((birth_year))-${next_month}-2"
 )
 
-attempt() { orca_run_checked "$launcher"; }
+# The greeting's text is spoken once as the page starts: not also as the focused button's
+# description (Chromium read a message box twice, as an alert as it appeared and with
+# the focus).
+attempt() {
+  orca_run_checked "$launcher" || return
+  local greetings
+  greetings=$(section greeting | grep -c '该测试版，有许多错误及不足' || true)
+  [ "$greetings" -eq 1 ] && return 0
+  missing+=("as the page started the greeting's text was spoken $greetings times, not once")
+  return 1
+}
 
 started=$SECONDS
 orca_twice "orca_web_check in $browser"

@@ -3,7 +3,7 @@
 //
 // The page as a screen reader meets it in Chromium: the accessibility tree that Chromium
 // gives screen readers (DevTools' Accessibility.getFullAXTree), driven by keys alone as a
-// blind user does. The greeting as an alert dialog with its text and 确定 focused; the
+// blind user does. The greeting as a dialog with its text and 确定 focused; the
 // focused control after each key (Tab through the main window, 定值 by arrow, the set-up
 // panel by Alt+N); the set-up panel's controls by role, name, state and value (each
 // radio group its own, the check boxes, the date pickers with their dates, the value boxes
@@ -94,11 +94,11 @@ async function main() {
     return last;
   };
   const checks = [
-    ['the greeting: an alert dialog with its text, 确定 focused', async () => {
+    ['the greeting: a dialog with its text, 确定 focused', async () => {
       await focusAfter([], 'button', '确定');
       const t = await tree(cdp);
-      const dialog = t.find('alertdialog', 'Velnari测试');
-      assert.ok(dialog, 'no alert dialog named Velnari测试');
+      const dialog = t.find('dialog', 'Velnari测试');
+      assert.ok(dialog, 'no dialog named Velnari测试');
       assert.match(t.text(dialog), /该测试版，有许多错误及不足/);
       assert.ok(!t.find('button', 'Enable Screen Reader'), 'Qt\'s English switch is still in the tree');
     }],
