@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     Look::SetApplicationFont();
     QApplication::setApplicationName(Desktop::AppTitle());
     QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &Desktop::ProgramClosed);
+    QObject::connect(app.get(), &QGuiApplication::lastWindowClosed, &Desktop::ProgramClosed);
 
     try {
         frmMain = new TfrmMain;
