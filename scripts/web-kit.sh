@@ -31,7 +31,8 @@ jobs=${KIT_JOBS:-$(nproc)}
 # Qt features the program's build follows. WebAssembly's own exceptions
 # (-fwasm-exceptions, which Qt's targets pass on to the program's code too, and with them
 # WebAssembly's own setjmp): emscripten's exceptions in JavaScript go through a JavaScript
-# wrapper (invoke_*) round each call that may throw, about 20 ms of the program's start.
+# wrapper (invoke_*) round each call that may throw, some 9 % of the program's start under
+# the profiler (README: "The program's own start, profiled").
 features=(-DFEATURE_wasm_exceptions=ON)
 
 # What Velnari does not use, left out of Qt (README: "The Qt kit, and how it is made",
