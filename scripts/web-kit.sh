@@ -14,8 +14,9 @@
 # libjpeg-turbo 2.1.5 (Debian 12's source package, the same tarball as Debian 13's). Then
 # every dist/web/qt-patches/MODULE/*.patch, in name order, with patch -p1 on that module's
 # source (qtbase, qtsvg, qtcharts). Built with Debian 13's emscripten against Qt's host
-# tools of Debian 13: static, single-threaded, optimised for size, and without what the
-# program does not use (the list `cuts` below). The kit says what it holds in
+# tools of Debian 13: static, single-threaded, optimised for size, with WebAssembly's own
+# exceptions (the list `features`), and without what the program does not use (the list
+# `cuts` below). The kit says what it holds in
 # share/velnari-kit.txt: its revision, each patch and each option of the list.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,8 +25,15 @@ tarballs=${2:?usage: web-kit.sh OUTPUT-DIR TARBALL-DIR}
 name=qt-6.8.2-wasm
 pack=qt-6.8.2-wasm-singlethread
 # Raised with each change of what the kit holds; checks that need a newer kit read it.
-revision=2
+revision=3
 jobs=${KIT_JOBS:-$(nproc)}
+
+# Qt features the program's build follows. WebAssembly's own exceptions
+# (-fwasm-exceptions, which Qt's targets pass on to the program's code too, and with them
+# WebAssembly's own setjmp): emscripten's exceptions in JavaScript go through a JavaScript
+# wrapper (invoke_*) round each call that may throw, some 9 % of the program's start under
+# the profiler (README: "The program's own start, profiled").
+features=(-DFEATURE_wasm_exceptions=ON)
 
 # What Velnari does not use, left out of Qt (README: "The Qt kit, and how it is made",
 # which gives what each saves). Kept on purpose: style sheets and their CSS parser (the
@@ -143,7 +151,7 @@ cp -r qtbase-src/LICENSES/. $P/licenses/qtbase/; cp qtbase-src/debian/copyright 
 cp -r qtsvg-src/LICENSES/. $P/licenses/qtsvg/; cp -r qtcharts-src/LICENSES/. $P/licenses/qtcharts/
 cp jpeg-src/LICENSE.md jpeg-src/README.ijg $P/licenses/libjpeg-turbo/
 cp jpeg-src/debian/copyright $P/licenses/libjpeg-turbo/debian-copyright
-' _ "$name" "$revision" "$jobs" "${cuts[@]}"
+' _ "$name" "$revision" "$jobs" "${features[@]}" "${cuts[@]}"
 
 kit_pack "$name" "$pack"
 echo "web-kit.sh: $out/$pack.tar.xz in $(( (SECONDS - started) / 60 )) min"

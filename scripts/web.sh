@@ -19,8 +19,8 @@
 #                             visits)
 #
 # The Qt kit for WebAssembly is taken from ../shared/wasm-kit/ (or VELNARI_WEB_KIT=PACK),
-# checked against the sums pinned below (the first kit, and the kit that scripts/web-kit.sh
-# builds now; VELNARI_WEB_KIT_SHA256=SUM accepts one more, for a kit just rebuilt) and
+# checked against the sums pinned below (the first kit, and the kits that scripts/web-kit.sh
+# built; VELNARI_WEB_KIT_SHA256=SUM accepts one more, for a kit just rebuilt) and
 # unpacked once into /var/cache/velnari/. What the kit says of itself
 # (share/velnari-kit.txt; the first kit has none) is copied to build-web/kit.txt, where
 # the checks that need a newer kit read it. The program
@@ -44,9 +44,11 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 kit_name=qt-6.8.2-wasm
-# The first kit (../shared/wasm-kit/, revision 1), and the one web-kit.sh builds now.
+# The first kit (../shared/wasm-kit/, revision 1), the recipe's first (revision 2), and the
+# one web-kit.sh builds now (revision 3, with WebAssembly's own exceptions).
 kit_sha256="0f6cfbe95915b727c5b500641e7dc8b977a2f4df4547931b1f86717d3a667941
-            c2670a72fadd24de49e68c9b42d1f04abe86168ff1ccdf4554cafcda766774d8 ${VELNARI_WEB_KIT_SHA256:-}"
+            c2670a72fadd24de49e68c9b42d1f04abe86168ff1ccdf4554cafcda766774d8
+            c5003b1ce4ee69bf95a7a2049610e885afe8a4fa065c5f58b6d435bde6a97b53 ${VELNARI_WEB_KIT_SHA256:-}"
 kit_pack=${VELNARI_WEB_KIT:-$root/../shared/wasm-kit/qt-6.8.2-wasm-singlethread.tar.xz}
 # What the build system holds; a change of the list makes a new system. The fonts are cut
 # down to the program's characters, and Qt's Chinese for its standard buttons and menus

@@ -12,21 +12,21 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QtChinese::Install(&app);
+    const Desktop::Application app = Desktop::MakeApplication(argc, argv);
+    QtChinese::Install(app.get());
     Desktop::LoadFaces();
-    Desktop::PrepareInput(&app);
+    Desktop::PrepareInput(app.get());
     Look::SetApplicationFont();
     QApplication::setApplicationName(Desktop::AppTitle());
     QApplication::setDesktopFileName(QStringLiteral("example.velnari.Velnari"));
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &Desktop::ProgramClosed);
+    QObject::connect(app.get(), &QGuiApplication::lastWindowClosed, &Desktop::ProgramClosed);
 
     try {
         frmMain = new TfrmMain;
         // Windows without a parent (the last-resort error box) take the main window's icon.
         QApplication::setWindowIcon(frmMain->windowIcon());
         frmMain->show();
-        app.exec();
+        app->exec();
     } catch (const std::exception &e) {
         // Handlers catch their own errors; this is the last resort of start-up.
         Desktop::ShowMessage(nullptr, QString::fromUtf8(e.what()));

@@ -69,10 +69,15 @@ if(VELNARI_WEB_PROFILING)
     target_link_options(velnari PRIVATE --profiling-funcs)
 endif()
 # The program's own exceptions are caught as on the desktop (a handler's error shows in
-# the standard error box, TfrmMain::Connect): the program's code is built with emscripten's
-# exception catching, which Qt for WebAssembly leaves off. Qt's own code keeps it off, and
-# no exception ever crosses it.
-foreach(target velnari_engine velnari_desktop velnari_chart velnari_access velnari_window velnari)
-    target_compile_options(${target} PRIVATE -fexceptions)
-endforeach()
-target_link_options(velnari PRIVATE -fexceptions)
+# the standard error box, TfrmMain::Connect). A kit built with WebAssembly's own
+# exceptions (Qt's feature wasm_exceptions, scripts/web-kit.sh) has Qt's targets pass
+# -fwasm-exceptions to the program's code as to Qt's; with a kit without them (the first
+# kit, ../shared/wasm-kit/), the program's code is built with emscripten's exception
+# catching in JavaScript, which Qt leaves off: Qt's own code keeps it off, and no exception
+# ever crosses it.
+if(NOT QT_FEATURE_wasm_exceptions)
+    foreach(target velnari_engine velnari_desktop velnari_chart velnari_access velnari_window velnari)
+        target_compile_options(${target} PRIVATE -fexceptions)
+    endforeach()
+    target_link_options(velnari PRIVATE -fexceptions)
+endif()

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QApplication;
 class QDialog;
@@ -30,6 +31,13 @@ class QWidget;
 // has closed, before the call returns; in the browser the call returns at once and the
 // continuation runs when the user closes the window.
 namespace Desktop {
+
+// The application object, which main() makes first. On the desktop it ends with main().
+// In the browser it outlives main(): Qt's exec() hands the browser back its event loop by
+// throwing through main(), which with WebAssembly's own exceptions destroys what main()
+// holds on the way out, and the program goes on from the browser's events.
+using Application = std::unique_ptr<QApplication, void (*)(QApplication *)>;
+Application MakeApplication(int &argc, char **argv);
 
 // The application title, also the caption of every message box.
 QString AppTitle();

@@ -117,6 +117,11 @@ private:
 };
 } // namespace
 
+Application MakeApplication(int &argc, char **argv)
+{
+    return {new QApplication(argc, argv), [](QApplication *app) { delete app; }};
+}
+
 // The system has the fonts.
 void LoadFaces()
 {

@@ -25,6 +25,8 @@
 #include <QInputDialog>
 #include <QWindow>
 
+#include <vector>
+
 #include <emscripten.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -169,6 +171,19 @@ void AskSaveFileName(QWidget *parent, const SaveRequest &request,
 }
 
 } // namespace Platform
+
+// Never deleted, and made from copies of the arguments: main()'s own, which the
+// application keeps a reference to, are gone with main()'s frame.
+Application MakeApplication(int &argc, char **argv)
+{
+    static int count = argc;
+    static std::vector<QByteArray> words(argv, argv + argc);
+    static std::vector<char *> pointers;
+    for (QByteArray &word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return {new QApplication(count, pointers.data()), [](QApplication *) {}};
+}
 
 // The faces come with the page, cut down to the characters the program shows.
 void LoadFaces()
