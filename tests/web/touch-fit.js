@@ -19,6 +19,7 @@ const {
   GREETING_TITLE, screenshot, runChecks,
 } = require('./lib');
 const {
+  inside, uprightBar,
   FINGER, widgets, widget, tap, waitForWidget, pageFocus, drag, openPhone, runTouchChecks, scriptArguments,
   runStandard,
 } = require('./touchkit');
@@ -46,8 +47,6 @@ const TOPICS = {
   status: 'the status bar\'s hint whole: its lower edge above the screen\'s, its text not cut',
 };
 
-const inside = (r, outer, slack = 0) => r.x >= outer.x - slack && r.y >= outer.y - slack &&
-  r.x + r.width <= outer.x + outer.width + slack && r.y + r.height <= outer.y + outer.height + slack;
 const rect = r => `${Math.round(r.x)},${Math.round(r.y)} ${Math.round(r.width)}x${Math.round(r.height)}`;
 
 // The lines of text drawn in `r` (page pixels): bands of rows with dark pixels (light
@@ -279,8 +278,8 @@ async function atSize(browser, size, pages, found) {
     const drawn = await textLines(page, viewport || memo, true);
     // Where the list is taller than its box (a phone held across) it scrolls, and only the
     // lines in view are drawn: then the view's own count of broken lines says it.
-    const scrolls = (await widgets(page)).some(w => w.class === 'QScrollBar' && w.maximum > 0 && inside(w, memo)
-      && w.height > w.width);
+    const bar = uprightBar(await widgets(page), memo);
+    const scrolls = !!bar && bar.maximum > 0;
     if (!memo.text)
       found.panels.push('the list\'s text is not reported');
     else if (memo.wrapped)

@@ -14,7 +14,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { assert, shots, launch, until, qtWindows, waitForWindow, keepFailureShot, runChecks, runCheckList } = require('./lib');
-const { widgets, widget, tap, drag, waitForWidget, tipStacking, openPhone, loadPastGreeting, keepShot } = require('./touchkit');
+const { uprightBar, widgets, widget, tap, drag, waitForWidget, tipStacking, openPhone, loadPastGreeting, keepShot } = require('./touchkit');
 
 const url = process.argv[2];
 const deadline = Date.now() + Number(process.env.VELNARI_WEB_CHECK_SECONDS || 260) * 1000;
@@ -241,21 +241,13 @@ async function longPress(s) {
   return `menu ${answered} ms after the finger came down`;
 }
 
-// Where the upright scroll bar of the text view `memo` (a widget of the probe) is: the bar
-// inside the view's box, in the view's window.
-function barOf(all, memo) {
-  return all.find(w => w.class === 'QScrollBar' && w.height > w.width &&
-    w.window === memo.window && w.x >= memo.x && w.x + w.width <= memo.x + memo.width + 1 &&
-    w.y >= memo.y - 1 && w.y + w.height <= memo.y + memo.height + 1);
-}
-
 // A quick swipe up over the text view `memo`, the finger lifted as it moves, as a flick
 // is: the bar's value at the lift, read by the page itself as the lift comes in, before
 // the program has seen it (a read over the protocol afterwards may come when a short
 // run-on has ended already), how long the finger had been still before it (see flickUp),
 // and where the text comes to rest.
 async function swipeUp(page, memo) {
-  const start = barOf(await widgets(page), memo);
+  const start = uprightBar(await widgets(page), memo);
   const x = memo.x + (memo.width - start.width) / 2;
   const from = memo.y + memo.height * 0.8, to = memo.y + memo.height * 0.3;
   await page.evaluate(bar => {
@@ -282,7 +274,7 @@ async function swipeUp(page, memo) {
     window.velnariSwipe.lifted === null ? null : window.velnariSwipe));
   let rest = lifted;
   await until('the text to come to rest', async () => {
-    const now = barOf(await widgets(page), memo).value;
+    const now = uprightBar(await widgets(page), memo).value;
     const settled = now === rest;
     rest = now;
     return settled && now !== lifted;
@@ -297,7 +289,7 @@ async function swipeUp(page, memo) {
 // keeps a fifth of the speed, too little to run on.
 const STILL = 30;
 async function flickUp(page, memo) {
-  const first = barOf(await widgets(page), memo);
+  const first = uprightBar(await widgets(page), memo);
   assert.ok(first, 'no upright scroll bar in the text');
   assert.ok(first.maximum > 0, 'too little text to scroll');
   assert.equal(first.value, 0, 'the text is scrolled already');

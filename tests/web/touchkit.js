@@ -28,6 +28,17 @@ async function widget(page, name) {
   return found;
 }
 
+// Whether the box `r` lies inside `outer`, give or take `slack` pixels.
+const inside = (r, outer, slack = 0) => r.x >= outer.x - slack && r.y >= outer.y - slack &&
+  r.x + r.width <= outer.x + outer.width + slack && r.y + r.height <= outer.y + outer.height + slack;
+
+// The upright scroll bar of the text view `view`, among the widgets `all`: the bar inside
+// the view's box, in the view's window.
+function uprightBar(all, view) {
+  return all.find(w => w.class === 'QScrollBar' && w.height > w.width && w.window === view.window &&
+    inside(w, view, 1));
+}
+
 function middle(w) {
   return [w.x + w.width / 2, w.y + w.height / 2];
 }
@@ -189,6 +200,7 @@ async function runTouchChecks(browser, checks, pages, { deadline, shotPrefix, on
 }
 
 module.exports = {
+  inside, uprightBar,
   FINGER, widgets, widget, middle, tap, waitForWidget, tipStacking, pageFocus, drag, openPhone, loadPastGreeting, runStandard,
   scriptArguments, runTouchChecks, keepShot,
 };
